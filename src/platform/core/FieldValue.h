@@ -1,0 +1,57 @@
+// A value as scene data writes it, after references were resolved: the common
+// currency between the scene loader, component fields and operation
+// arguments. Core knows nothing of JSON; the loader builds these.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+
+namespace ww {
+
+class GameObject;
+class Component;
+class Prefab;
+struct Binding;
+
+struct FieldValue {
+  enum class Kind { Null, Bool, Int, Float, String, List, ObjectRef, ComponentRef, PrefabRef, Binding };
+
+  Kind kind = Kind::Null;
+  bool boolean = false;
+  int64_t integer = 0;
+  double number = 0;  // set for Int too, so float fields accept whole numbers
+  std::string text;
+  std::vector<FieldValue> list;
+  Ref<GameObject> object;
+  Ref<Component> component;
+  std::shared_ptr<const Prefab> prefab;
+  std::shared_ptr<const Binding> binding;
+
+  static FieldValue null() { return {}; }
+  static FieldValue ofBool(bool b) { FieldValue v; v.kind = Kind::Bool; v.boolean = b; return v; }
+  static FieldValue ofInt(int64_t i) {
+    FieldValue v; v.kind = Kind::Int; v.integer = i; v.number = static_cast<double>(i); return v;
+  }
+  static FieldValue ofFloat(double d) { FieldValue v; v.kind = Kind::Float; v.number = d; return v; }
+  static FieldValue ofString(std::string s) { FieldValue v; v.kind = Kind::String; v.text = std::move(s); return v; }
+  static FieldValue ofList(std::vector<FieldValue> items) {
+    FieldValue v; v.kind = Kind::List; v.list = std::move(items); return v;
+  }
+  static FieldValue ofObject(GameObject* o);
+  static FieldValue ofComponent(Component* c);
+  static FieldValue ofPrefab(std::shared_ptr<const Prefab> p) {
+    FieldValue v; v.kind = Kind::PrefabRef; v.prefab = std::move(p); return v;
+  }
+  static FieldValue ofBinding(std::shared_ptr<const Binding> b) {
+    FieldValue v; v.kind = Kind::Binding; v.binding = std::move(b); return v;
+  }
+
+  bool isNumber() const { return kind == Kind::Int || kind == Kind::Float; }
+};
+
+const char* fieldKindName(FieldValue::Kind kind);
+
+}  // namespace ww
