@@ -108,6 +108,17 @@ void Engine::makeLive(GameObject& root) {
   activateTree(root);
 }
 
+void Engine::discardDormant(GameObject& root) {
+  if (root.live_) return;
+  if (root.parent_) std::erase(root.parent_->children_, &root);
+  root.parent_ = nullptr;
+  forEachInTree(root, [](GameObject& o) {
+    for (auto& c : o.components_) c->dead_ = true, c->markDead();
+    o.markDead();
+  });
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
+}
+
 GameObject* Engine::instantiate(const Prefab& prefab, Vec3 position, Quat rotation, GameObject* parent) {
   GameObject* root = prefab.build(*this);
   if (!root) {

@@ -73,6 +73,7 @@ class Engine {
   GameObject& createObject(std::string name, GameObject* parent = nullptr);  // live at once
   GameObject& createDormant(std::string name, GameObject* parent = nullptr); // for builders
   void makeLive(GameObject& root);  // a dormant tree joins the active scene
+  void discardDormant(GameObject& root);  // drops a tree that never went live, at once
   GameObject* instantiate(const Prefab& prefab, Vec3 position, Quat rotation = Quat(1, 0, 0, 0),
                           GameObject* parent = nullptr);
   void destroy(GameObject& object, float delaySeconds = 0);  // at end of frame, or after the delay

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -17,14 +19,15 @@ class Prefab;
 struct Binding;
 
 struct FieldValue {
-  enum class Kind { Null, Bool, Int, Float, String, List, ObjectRef, ComponentRef, PrefabRef, Binding };
+  enum class Kind { Null, Bool, Int, Float, String, List, Map, ObjectRef, ComponentRef, PrefabRef, Binding };
 
   Kind kind = Kind::Null;
   bool boolean = false;
   int64_t integer = 0;
   double number = 0;  // set for Int too, so float fields accept whole numbers
   std::string text;
-  std::vector<FieldValue> list;
+  std::vector<FieldValue> list;                         // List items
+  std::vector<std::pair<std::string, FieldValue>> map;  // Map entries, in file order
   Ref<GameObject> object;
   Ref<Component> component;
   std::shared_ptr<const Prefab> prefab;
@@ -49,6 +52,11 @@ struct FieldValue {
     FieldValue v; v.kind = Kind::Binding; v.binding = std::move(b); return v;
   }
 
+  const FieldValue* find(std::string_view key) const {
+    for (auto& [k, v] : map)
+      if (k == key) return &v;
+    return nullptr;
+  }
   bool isNumber() const { return kind == Kind::Int || kind == Kind::Float; }
 };
 

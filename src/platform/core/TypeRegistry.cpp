@@ -72,6 +72,7 @@ const char* fieldKindName(FieldValue::Kind kind) {
     case FieldValue::Kind::Float: return "a number";
     case FieldValue::Kind::String: return "a text";
     case FieldValue::Kind::List: return "a list";
+    case FieldValue::Kind::Map: return "an object";
     case FieldValue::Kind::ObjectRef: return "an object reference";
     case FieldValue::Kind::ComponentRef: return "a component reference";
     case FieldValue::Kind::PrefabRef: return "a template reference";

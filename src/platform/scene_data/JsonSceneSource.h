@@ -1,0 +1,39 @@
+// Scene data files: `<directory>/<Name>.json`, or scene texts handed in
+// directly (tests, tools). A load parses and checks the whole file, builds
+// its objects in slices (so an asynchronous load shows progress), then binds
+// every field. A bad file fails the load with the file, object and field
+// named, and nothing of it stays behind.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/SceneSource.h"
+
+namespace ww {
+
+class JsonSceneSource : public SceneSource {
+ public:
+  JsonSceneSource() = default;
+  explicit JsonSceneSource(std::string directory) : directory_(std::move(directory)) {}
+
+  void addText(std::string name, std::string json);  // an in-memory scene; wins over a file
+  bool has(std::string_view name) const override;
+  std::unique_ptr<SceneBuild> begin(std::string_view name) const override;
+  std::vector<std::string> sceneNames() const;
+
+ private:
+  std::string pathOf(std::string_view name) const;
+  std::string directory_;
+  std::map<std::string, std::string, std::less<>> texts_;
+};
+
+// Reads a whole file; false when it can't be read.
+bool readTextFile(const std::string& path, std::string& out);
+
+// Registers the engine-level components scene data knows without a module of
+// their own (none today; facilities register their own).
+void registerSceneDataComponents();
+
+}  // namespace ww

@@ -1,0 +1,209 @@
+// Building objects from specs and binding their fields.
+#include "platform/scene_data/SceneBuilder.h"
+
+#include <fmt/format.h>
+
+#include "platform/core/Log.h"
+#include "platform/scene_data/JsonPrefab.h"
+
+namespace ww {
+namespace {
+
+constexpr int kMaxPrefabDepth = 16;  // guards against a prefab that contains itself
+
+}  // namespace
+
+void SceneBuilder::fail(const std::string& where, const std::string& what) const {
+  throw SceneDataError(fmt::format("{}: {}: {}", doc_->file, where, what));
+}
+
+GameObject* SceneBuilder::build(const ObjectSpec& spec, GameObject* parent, Scope& scope, int depth) {
+  if (!spec.prefab.empty()) return buildPrefabInstance(spec, parent, scope, depth);
+  GameObject& object = engine_.createDormant(spec.name, parent);
+  made_.push_back(&object);
+  object.setTag(spec.tag);
+  object.setActive(spec.active);
+  applyTransform(object, spec);
+  if (!spec.id.empty()) {
+    if (!scope.emplace(spec.id, &object).second) fail(fmt::format("object '{}'", spec.path), "the id is used twice");
+  }
+  attachComponents(object, spec, scope);
+  for (const ObjectSpec& child : spec.children) build(child, &object, scope, depth);
+  return &object;
+}
+
+GameObject* SceneBuilder::buildPrefabInstance(const ObjectSpec& placing, GameObject* parent, Scope& outer, int depth) {
+  if (depth >= kMaxPrefabDepth) fail(fmt::format("object '{}'", placing.path), "prefabs nest too deep (a prefab inside itself?)");
+  auto found = doc_->prefabs.find(placing.prefab);
+  if (found == doc_->prefabs.end()) fail(fmt::format("object '{}'", placing.path), "no prefab named '" + placing.prefab + "'");
+  Scope& inner = newScope();  // ids inside a prefab are its own
+  GameObject* root = build(found->second, parent, inner, depth + 1);
+  if (!placing.id.empty() && !outer.emplace(placing.id, root).second)
+    fail(fmt::format("object '{}'", placing.path), "the id is used twice");
+  if (placing.name != placing.prefab) root->setName(placing.name);
+  if (placing.tag != "Untagged") root->setTag(placing.tag);
+  if (!placing.active) root->setActive(false);
+  applyTransform(*root, placing);
+  for (const OverrideSpec& o : placing.overrides) {
+    Component* target = nullptr;
+    for (auto& c : root->components())
+      if (TypeRegistry::global().typeOf(*c) == o.type) target = c.get();
+    if (!target)
+      fail(fmt::format("object '{}': set '{}'", placing.path, o.type->name), "the prefab has no such component");
+    pending_.push_back({target, o.type, o.field, &outer, fmt::format("object '{}'", placing.path)});
+  }
+  return root;
+}
+
+GameObject* SceneBuilder::buildPlacement(const PlacementSpec& placement, size_t index) {
+  GameObject* parent = nullptr;
+  if (!placement.parentId.empty()) {
+    auto it = sceneScope().find(placement.parentId);
+    if (it == sceneScope().end()) fail(fmt::format("'{}'", placement.path), "dangling parent reference '@" + placement.parentId + "'");
+    parent = it->second;
+  }
+  ObjectSpec placing;
+  placing.prefab = placement.prefab;
+  placing.name = placement.prefab;
+  placing.path = fmt::format("{} #{}", placement.path, index);
+  const Vec4 at = placement.at[index];
+  placing.hasPosition = placing.hasRotation = true;
+  placing.position = Vec3(at.x, at.y, at.z);
+  placing.rotation = Vec3(0, at.w, 0);
+  GameObject* root = buildPrefabInstance(placing, parent, sceneScope(), 0);
+  if (placement.scales[index] != 1.0f)
+    root->transform().setLocalScale(root->transform().localScale() * placement.scales[index]);
+  return root;
+}
+
+void SceneBuilder::applyTransform(GameObject& object, const ObjectSpec& spec) {
+  Transform& t = object.transform();
+  if (spec.hasPosition) t.setLocalPosition(spec.position);
+  if (spec.hasRotation) t.setLocalEulerAngles(spec.rotation);
+  if (spec.hasScale) t.setLocalScale(spec.scale);
+}
+
+void SceneBuilder::attachComponents(GameObject& object, const ObjectSpec& spec, Scope& scope) {
+  for (const ComponentSpec& c : spec.components) {
+    std::unique_ptr<Component> component = c.type->create();
+    Component* raw = component.get();
+    raw->setEnabled(c.enabled);
+    object.attach(std::move(component));
+    const std::string where = fmt::format("object '{}': component '{}'", spec.path, c.type->name);
+    for (const FieldSpec& f : c.fields) pending_.push_back({raw, c.type, f, &scope, where});
+  }
+}
+
+void SceneBuilder::bindFields() {
+  for (const PendingField& p : pending_) {
+    const std::string where = fmt::format("{}: field '{}'", p.path, p.field.field->name);
+    FieldValue value = convert(*p.field.value, *p.scope, where);
+    if (FieldError e = p.field.field->set(*p.component, value)) fail(where, *e);
+  }
+  pending_.clear();
+}
+
+FieldValue SceneBuilder::convert(const nlohmann::json& v, Scope& scope, const std::string& where) {
+  using nlohmann::json;
+  switch (v.type()) {
+    case json::value_t::null: return FieldValue::null();
+    case json::value_t::boolean: return FieldValue::ofBool(v.get<bool>());
+    case json::value_t::number_integer: return FieldValue::ofInt(v.get<int64_t>());
+    case json::value_t::number_unsigned: return FieldValue::ofInt(static_cast<int64_t>(v.get<uint64_t>()));
+    case json::value_t::number_float: return FieldValue::ofFloat(v.get<double>());
+    case json::value_t::string: {
+      const std::string& text = v.get_ref<const std::string&>();
+      if (text.rfind("@@", 0) == 0) return FieldValue::ofString(text.substr(1));  // a literal "@..."
+      if (!text.empty() && text[0] == '@') return resolveReference(text, scope, where);
+      return FieldValue::ofString(text);
+    }
+    case json::value_t::array: {
+      std::vector<FieldValue> items;
+      items.reserve(v.size());
+      for (size_t i = 0; i < v.size(); ++i) items.push_back(convert(v[i], scope, fmt::format("{}: item {}", where, i)));
+      return FieldValue::ofList(std::move(items));
+    }
+    case json::value_t::object: {
+      FieldValue map;
+      map.kind = FieldValue::Kind::Map;
+      for (auto it = v.begin(); it != v.end(); ++it)
+        map.map.emplace_back(it.key(), convert(it.value(), scope, fmt::format("{}: '{}'", where, it.key())));
+      return map;
+    }
+    default: fail(where, "unsupported value");
+  }
+}
+
+Component* SceneBuilder::componentOf(GameObject& object, const std::string& typeName, const std::string& where) {
+  for (auto& c : object.components()) {
+    const ComponentType* type = TypeRegistry::global().typeOf(*c);
+    if (type && type->name == typeName) return c.get();
+  }
+  fail(where, fmt::format("object '{}' has no component '{}'", object.name(), typeName));
+}
+
+// "@id", "@id#Type", "@id#Type.Operation(argument)" or "@prefabName".
+FieldValue SceneBuilder::resolveReference(const std::string& text, Scope& scope, const std::string& where) {
+  const size_t hash = text.find('#');
+  const std::string id = text.substr(1, hash == std::string::npos ? std::string::npos : hash - 1);
+  GameObject* object = nullptr;
+  if (auto it = scope.find(id); it != scope.end()) object = it->second;
+  if (hash == std::string::npos) {
+    if (object) return FieldValue::ofObject(object);
+    if (doc_->prefabs.count(id)) return FieldValue::ofPrefab(std::make_shared<JsonPrefab>(doc_, id));
+    fail(where, fmt::format("dangling reference '{}'", text));
+  }
+  if (!object) fail(where, fmt::format("dangling reference '{}'", text));
+  const std::string rest = text.substr(hash + 1);
+  const size_t dot = rest.find('.');
+  const std::string typeName = rest.substr(0, dot);
+  Component* component = componentOf(*object, typeName, where);
+  if (dot == std::string::npos) return FieldValue::ofComponent(component);
+
+  // A binding: Operation(argument)
+  const std::string call = rest.substr(dot + 1);
+  const size_t open = call.find('(');
+  if (open == std::string::npos || call.back() != ')') fail(where, fmt::format("binding '{}' needs Operation(argument)", text));
+  auto binding = std::make_shared<Binding>();
+  binding->target = Ref<Component>(component);
+  binding->operation = call.substr(0, open);
+  const std::string argument = call.substr(open + 1, call.size() - open - 2);
+  const OperationInfo* op = TypeRegistry::global().typeOf(*component)->operation(binding->operation);
+  if (!op) fail(where, fmt::format("'{}' has no operation '{}'", typeName, binding->operation));
+  if (!argument.empty()) {
+    if (op->arity == 0) fail(where, fmt::format("operation '{}' takes no argument", binding->operation));
+    nlohmann::json parsed;
+    if (argument[0] == '@') {
+      parsed = argument;
+    } else {
+      try {
+        parsed = nlohmann::json::parse(argument);
+      } catch (const nlohmann::json::parse_error&) {
+        fail(where, fmt::format("binding argument '{}' is not a number, boolean, \"text\" or @reference", argument));
+      }
+    }
+    binding->argument = convert(parsed, scope, where);
+  } else if (op->arity == 1) {
+    fail(where, fmt::format("operation '{}' needs an argument", binding->operation));
+  }
+  return FieldValue::ofBinding(binding);
+}
+
+GameObject* JsonPrefab::build(Engine& engine) const {
+  auto found = doc_->prefabs.find(name());
+  if (found == doc_->prefabs.end()) return nullptr;
+  SceneBuilder builder(engine, doc_);
+  try {
+    GameObject* root = builder.buildRoot(found->second);
+    builder.bindFields();
+    return root;
+  } catch (const SceneDataError& e) {
+    log::error(e.what());
+    std::vector<Ref<GameObject>> made(builder.made().begin(), builder.made().end());
+    for (Ref<GameObject>& o : made)
+      if (o && !o->parent()) engine.discardDormant(*o);
+    return nullptr;
+  }
+}
+
+}  // namespace ww

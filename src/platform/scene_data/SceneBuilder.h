@@ -1,0 +1,62 @@
+// Turns parsed specs into objects: makes the object trees (not yet live),
+// attaches components, and binds field values once every object of the build
+// exists, so references can point anywhere in the scene. Used by scene loads
+// and by prefab spawns alike.
+#pragma once
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/scene_data/SceneDocument.h"
+
+namespace ww {
+
+class SceneBuilder {
+ public:
+  SceneBuilder(Engine& engine, std::shared_ptr<const SceneDocument> doc) : engine_(engine), doc_(std::move(doc)) {}
+
+  // A top-level object of the scene (or of a prefab build).
+  GameObject* buildRoot(const ObjectSpec& spec) { return build(spec, nullptr, sceneScope(), 0); }
+  // One compact placement entry.
+  GameObject* buildPlacement(const PlacementSpec& placement, size_t index);
+  // Binds every pending field; throws SceneDataError on the first bad value.
+  void bindFields();
+  // Every object this builder made (to discard a failed build).
+  const std::vector<GameObject*>& made() const { return made_; }
+
+ private:
+  using Scope = std::map<std::string, GameObject*, std::less<>>;
+  struct PendingField {
+    Component* component;
+    const ComponentType* type;
+    FieldSpec field;
+    Scope* scope;
+    std::string path;
+  };
+
+  Scope& sceneScope() { return *scopes_.front(); }
+  Scope& newScope() { return *scopes_.emplace_back(std::make_unique<Scope>()); }
+  GameObject* build(const ObjectSpec& spec, GameObject* parent, Scope& scope, int depth);
+  GameObject* buildPrefabInstance(const ObjectSpec& placing, GameObject* parent, Scope& outer, int depth);
+  void applyTransform(GameObject& object, const ObjectSpec& spec);
+  void attachComponents(GameObject& object, const ObjectSpec& spec, Scope& scope);
+  FieldValue convert(const nlohmann::json& value, Scope& scope, const std::string& where);
+  FieldValue resolveReference(const std::string& text, Scope& scope, const std::string& where);
+  Component* componentOf(GameObject& object, const std::string& typeName, const std::string& where);
+  [[noreturn]] void fail(const std::string& where, const std::string& what) const;
+
+  Engine& engine_;
+  std::shared_ptr<const SceneDocument> doc_;
+  std::deque<std::unique_ptr<Scope>> scopes_ = [] {
+    std::deque<std::unique_ptr<Scope>> d;
+    d.push_back(std::make_unique<Scope>());
+    return d;
+  }();
+  std::vector<PendingField> pending_;
+  std::vector<GameObject*> made_;
+};
+
+}  // namespace ww

@@ -1,0 +1,67 @@
+// A scene file, parsed and checked: the object specs, prefab definitions and
+// compact placements it holds, with component types and field names already
+// looked up in the registry. Values stay as JSON until an instance binds them.
+#pragma once
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Math.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace ww {
+
+// A load failure; the message names the file, the object and the field.
+class SceneDataError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct FieldSpec {
+  const FieldInfo* field = nullptr;
+  const nlohmann::json* value = nullptr;  // points into the document
+};
+
+struct ComponentSpec {
+  const ComponentType* type = nullptr;
+  bool enabled = true;
+  std::vector<FieldSpec> fields;
+};
+
+struct OverrideSpec {  // a field set on a placed prefab's root component
+  const ComponentType* type = nullptr;
+  FieldSpec field;
+};
+
+struct ObjectSpec {
+  std::string id, name, tag = "Untagged", prefab, path;
+  bool active = true;
+  bool hasPosition = false, hasRotation = false, hasScale = false;
+  Vec3 position{0.0f}, rotation{0.0f}, scale{1.0f};
+  std::vector<ComponentSpec> components;
+  std::vector<ObjectSpec> children;
+  std::vector<OverrideSpec> overrides;
+};
+
+struct PlacementSpec {
+  std::string prefab, parentId, path;
+  std::vector<Vec4> at;        // x, y, z, yaw
+  std::vector<float> scales;   // optional uniform scale per entry (1 when absent)
+};
+
+struct SceneDocument {
+  std::string file;  // for messages
+  nlohmann::json root;
+  std::map<std::string, ObjectSpec, std::less<>> prefabs;
+  std::vector<ObjectSpec> objects;
+  std::vector<PlacementSpec> placements;
+
+  // Parses and checks structure, types and field names; throws SceneDataError.
+  static std::shared_ptr<SceneDocument> parse(std::string file, const std::string& text);
+};
+
+}  // namespace ww
