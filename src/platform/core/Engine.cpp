@@ -164,6 +164,12 @@ GameObject* Engine::findByName(std::string_view name) const {
   return nullptr;
 }
 
+GameObject* Engine::findById(std::string_view id) const {
+  for (auto& o : objects_)
+    if (isFindable(*o) && o->id_ == id) return o.get();
+  return nullptr;
+}
+
 // ---- activation and the component lifecycle ------------------------------------
 
 void Engine::activateTree(GameObject& root) {
@@ -552,6 +558,8 @@ std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(std::string_view name) {
 }
 
 void Engine::advanceLoads() {
+  if (loads_.empty()) return;
+  bool anyFailedLoad = false;
   for (size_t i = 0; i < loads_.size(); ++i) {
     PendingLoad& load = *loads_[i];
     if (load.built) {
@@ -568,13 +576,15 @@ void Engine::advanceLoads() {
         if (o->sceneId_ == load.sceneId && !o->live_) o->markDead();
       load.operation->failed_ = true;
       load.operation->done_ = true;
+      anyFailedLoad = true;
       continue;
     }
     load.operation->progress_ = 0.9f * std::clamp(fraction, 0.0f, 1.0f);
     if (fraction >= 1.0f) load.built = true;
   }
   std::erase_if(loads_, [](const std::unique_ptr<PendingLoad>& l) { return l->operation->done_; });
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive() && !o->live_; });
+  if (anyFailedLoad)
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive() && !o->live_; });
 }
 
 bool Engine::swapTo(const std::string& name, int newSceneId) {

@@ -101,6 +101,7 @@ class Engine {
   GameObject* findWithTag(std::string_view tag) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
   GameObject* findByName(std::string_view name) const;
+  GameObject* findById(std::string_view id) const;  // scene-data id
 
   // ---- scenes ---------------------------------------------------------------
   void addSceneSource(std::shared_ptr<SceneSource> source);

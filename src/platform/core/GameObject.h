@@ -25,6 +25,8 @@ class GameObject : public Object {
   const std::string& tag() const { return tag_; }
   void setTag(std::string tag) { tag_ = std::move(tag); }
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
+  const std::string& id() const { return id_; }  // the scene-data id, "" when it has none
+  void setId(std::string id) { id_ = std::move(id); }
 
   // Active state. Activating runs the components' created/enabled hooks the
   // first time the object is active in a loaded scene; deactivating runs
@@ -82,6 +84,7 @@ class GameObject : public Object {
   Engine* engine_;
   std::string name_;
   std::string tag_ = "Untagged";
+  std::string id_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool live_ = false;

@@ -45,16 +45,17 @@ class TypeBuilder {
  public:
   explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
-  template <class M>
-  TypeBuilder& field(std::string name, M C::*member) {
+  // Members of C or of a base class of C.
+  template <class M, class B, class = std::enable_if_t<std::is_base_of_v<B, C>>>
+  TypeBuilder& field(std::string name, M B::*member) {
     type_.fields.push_back({std::move(name), [member](Component& c, const FieldValue& v) {
                               return FieldTraits<M>::read(v, static_cast<C&>(c).*member);
                             }});
     return *this;
   }
 
-  template <class R>
-  TypeBuilder& op(std::string name, R (C::*fn)()) {
+  template <class R, class B, class = std::enable_if_t<std::is_base_of_v<B, C>>>
+  TypeBuilder& op(std::string name, R (B::*fn)()) {
     type_.operations.push_back({std::move(name), 0, [fn](Component& c, const FieldValue& v) -> FieldError {
                                   if (v.kind != FieldValue::Kind::Null) return std::string("no argument expected");
                                   (static_cast<C&>(c).*fn)();
@@ -63,8 +64,8 @@ class TypeBuilder {
     return *this;
   }
 
-  template <class R, class A>
-  TypeBuilder& op(std::string name, R (C::*fn)(A)) {
+  template <class R, class B, class A, class = std::enable_if_t<std::is_base_of_v<B, C>>>
+  TypeBuilder& op(std::string name, R (B::*fn)(A)) {
     using Arg = std::remove_cvref_t<A>;
     type_.operations.push_back({std::move(name), 1, [fn](Component& c, const FieldValue& v) -> FieldError {
                                   Arg arg{};

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
+#include "platform/scene_data/CallText.h"
 #include "platform/scene_data/JsonPrefab.h"
 
 namespace ww {
@@ -22,6 +23,7 @@ GameObject* SceneBuilder::build(const ObjectSpec& spec, GameObject* parent, Scop
   GameObject& object = engine_.createDormant(spec.name, parent);
   made_.push_back(&object);
   object.setTag(spec.tag);
+  object.setId(spec.id);
   object.setActive(spec.active);
   applyTransform(object, spec);
   if (!spec.id.empty()) {
@@ -40,6 +42,7 @@ GameObject* SceneBuilder::buildPrefabInstance(const ObjectSpec& placing, GameObj
   GameObject* root = build(found->second, parent, inner, depth + 1);
   if (!placing.id.empty() && !outer.emplace(placing.id, root).second)
     fail(fmt::format("object '{}'", placing.path), "the id is used twice");
+  if (!placing.id.empty()) root->setId(placing.id);
   if (placing.name != placing.prefab) root->setName(placing.name);
   if (placing.tag != "Untagged") root->setTag(placing.tag);
   if (!placing.active) root->setActive(false);
@@ -154,37 +157,25 @@ FieldValue SceneBuilder::resolveReference(const std::string& text, Scope& scope,
     fail(where, fmt::format("dangling reference '{}'", text));
   }
   if (!object) fail(where, fmt::format("dangling reference '{}'", text));
-  const std::string rest = text.substr(hash + 1);
-  const size_t dot = rest.find('.');
-  const std::string typeName = rest.substr(0, dot);
-  Component* component = componentOf(*object, typeName, where);
-  if (dot == std::string::npos) return FieldValue::ofComponent(component);
+  if (text.find('.', hash) == std::string::npos)
+    return FieldValue::ofComponent(componentOf(*object, text.substr(hash + 1), where));
 
-  // A binding: Operation(argument)
-  const std::string call = rest.substr(dot + 1);
-  const size_t open = call.find('(');
-  if (open == std::string::npos || call.back() != ')') fail(where, fmt::format("binding '{}' needs Operation(argument)", text));
+  std::string error;
+  std::optional<CallText> call = parseCallText(text, error);
+  if (!call) fail(where, fmt::format("binding '{}': {}", text, error));
+  Component* component = componentOf(*object, call->typeName, where);
   auto binding = std::make_shared<Binding>();
   binding->target = Ref<Component>(component);
-  binding->operation = call.substr(0, open);
-  const std::string argument = call.substr(open + 1, call.size() - open - 2);
-  const OperationInfo* op = TypeRegistry::global().typeOf(*component)->operation(binding->operation);
-  if (!op) fail(where, fmt::format("'{}' has no operation '{}'", typeName, binding->operation));
-  if (!argument.empty()) {
-    if (op->arity == 0) fail(where, fmt::format("operation '{}' takes no argument", binding->operation));
-    nlohmann::json parsed;
-    if (argument[0] == '@') {
-      parsed = argument;
-    } else {
-      try {
-        parsed = nlohmann::json::parse(argument);
-      } catch (const nlohmann::json::parse_error&) {
-        fail(where, fmt::format("binding argument '{}' is not a number, boolean, \"text\" or @reference", argument));
-      }
-    }
-    binding->argument = convert(parsed, scope, where);
-  } else if (op->arity == 1) {
-    fail(where, fmt::format("operation '{}' needs an argument", binding->operation));
+  binding->operation = call->operation;
+  const OperationInfo* op = TypeRegistry::global().typeOf(*component)->operation(call->operation);
+  if (!op) fail(where, fmt::format("'{}' has no operation '{}'", call->typeName, call->operation));
+  if (call->argument.empty() && op->arity == 1) fail(where, fmt::format("operation '{}' needs an argument", call->operation));
+  if (!call->argument.empty()) {
+    if (op->arity == 0) fail(where, fmt::format("operation '{}' takes no argument", call->operation));
+    std::optional<nlohmann::json> argument = parseCallArgument(call->argument);
+    if (!argument)
+      fail(where, fmt::format("binding argument '{}' is not a number, boolean, \"text\" or @reference", call->argument));
+    binding->argument = convert(*argument, scope, where);
   }
   return FieldValue::ofBinding(binding);
 }

@@ -1,0 +1,42 @@
+// One running game: the engine with every component type registered, the
+// scene files, the saved state and the platform services wired in. The
+// headless runner, the window and the tests all start the game through this.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/input/Joystick.h"
+#include "platform/prefs/PreferenceStore.h"
+
+namespace ww {
+
+struct GameConfig {
+  bool headless = true;
+  std::string language;            // "pt", "en" or "" for the system locale
+  std::optional<uint32_t> seed;
+  std::string sceneDirectory;      // "" for the shipped assets/scenes
+};
+
+// Registers every engine and game component type (idempotent).
+void registerAllComponents();
+
+class Game {
+ public:
+  Game(PreferenceStore& prefs, const GameConfig& config);
+  ~Game();
+
+  Engine& engine() { return engine_; }
+  const Engine& engine() const { return engine_; }
+  PreferenceStore& prefs() { return prefs_; }
+  Joystick& joystick() { return joystick_; }
+
+ private:
+  Engine engine_;
+  PreferenceStore& prefs_;
+  Joystick joystick_;
+};
+
+}  // namespace ww

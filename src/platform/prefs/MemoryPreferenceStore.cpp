@@ -1,0 +1,23 @@
+// The memory store: the shared table with nothing behind it.
+#include "platform/prefs/MemoryPreferenceStore.h"
+
+namespace ww {
+
+int32_t MemoryPreferenceStore::getInt(std::string_view key) { return table_.readInt(key); }
+float MemoryPreferenceStore::getFloat(std::string_view key) { return table_.readFloat(key); }
+std::string MemoryPreferenceStore::getString(std::string_view key) { return table_.readString(key); }
+
+void MemoryPreferenceStore::setInt(std::string_view key, int32_t value) { write(key, value); }
+void MemoryPreferenceStore::setFloat(std::string_view key, float value) { write(key, value); }
+void MemoryPreferenceStore::setString(std::string_view key, std::string_view value) {
+  write(key, std::string(value));
+}
+
+std::vector<PrefEntry> MemoryPreferenceStore::snapshot() const { return table_.entries(); }
+
+void MemoryPreferenceStore::write(std::string_view key, PrefValue value) {
+  if (!table_.acceptsWrite(key, kindOf(value))) return;
+  table_.put(key, std::move(value));
+}
+
+}  // namespace ww

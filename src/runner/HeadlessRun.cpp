@@ -1,0 +1,219 @@
+// The headless run. It works on a copy of the saved state and writes back
+// what changed only when the run succeeds, so a run that fails (unknown
+// scene, bad action, unknown operation) leaves the store untouched.
+#include "runner/HeadlessRun.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "game/GameSetup.h"
+#include "platform/core/Engine.h"
+#include "platform/core/LocalDate.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/input/Joystick.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/PreferenceFile.h"
+#include "runner/Action.h"
+
+namespace ww {
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+struct RunFailure {
+  std::string message;
+};
+
+// Copies every entry of one store into another.
+void copyEntries(const std::vector<PrefEntry>& entries, PreferenceStore& into) {
+  for (const PrefEntry& e : entries) {
+    if (auto* i = std::get_if<int32_t>(&e.value)) into.setInt(e.key, *i);
+    else if (auto* f = std::get_if<float>(&e.value)) into.setFloat(e.key, *f);
+    else into.setString(e.key, std::get<std::string>(e.value));
+  }
+}
+
+void writeBackChanges(const std::vector<PrefEntry>& before, const std::vector<PrefEntry>& after,
+                      PreferenceStore& store) {
+  std::vector<PrefEntry> changed;
+  size_t i = 0;
+  for (const PrefEntry& e : after) {
+    while (i < before.size() && before[i].key < e.key) ++i;
+    const bool same = i < before.size() && before[i].key == e.key && before[i].value == e.value;
+    if (!same) changed.push_back(e);
+  }
+  copyEntries(changed, store);
+}
+
+nlohmann::json prefsAsJson(const std::vector<PrefEntry>& entries) {
+  nlohmann::json out = nlohmann::json::object();
+  for (const PrefEntry& e : entries) {
+    if (auto* i = std::get_if<int32_t>(&e.value)) out[e.key] = {{"int", *i}};
+    else if (auto* f = std::get_if<float>(&e.value)) out[e.key] = {{"float", *f}};
+    else out[e.key] = {{"text", std::get<std::string>(e.value)}};
+  }
+  return out;
+}
+
+FieldValue argumentValue(const Engine& engine, const std::string& raw) {
+  std::optional<nlohmann::json> json = parseCallArgument(raw);
+  if (!json || json->is_null()) return FieldValue::null();
+  if (json->is_boolean()) return FieldValue::ofBool(json->get<bool>());
+  if (json->is_number_integer()) return FieldValue::ofInt(json->get<int64_t>());
+  if (json->is_number()) return FieldValue::ofFloat(json->get<double>());
+  const std::string text = json->get<std::string>();
+  if (text.empty() || text[0] != '@') return FieldValue::ofString(text);
+  GameObject* object = engine.findById(text.substr(1));
+  if (!object) throw RunFailure{fmt::format("no active object with id '{}'", text.substr(1))};
+  return FieldValue::ofObject(object);
+}
+
+Component* pressTarget(const Engine& engine, const CallText& call) {
+  const ComponentType* type = TypeRegistry::global().find(call.typeName);
+  auto matches = [&](Component& c) { return TypeRegistry::global().typeOf(c) == type; };
+  if (!call.objectId.empty()) {
+    GameObject* object = engine.findById(call.objectId);
+    if (!object) throw RunFailure{fmt::format("no active object with id '{}'", call.objectId)};
+    for (auto& c : object->components())
+      if (matches(*c)) return c.get();
+    throw RunFailure{fmt::format("object '{}' has no component '{}'", call.objectId, call.typeName)};
+  }
+  for (Component* c : engine.findAll<Component>())
+    if (matches(*c) && c->isActiveAndEnabled()) return c;
+  throw RunFailure{fmt::format("no active component '{}' in scene '{}'", call.typeName, engine.activeSceneName())};
+}
+
+class Session {
+ public:
+  Session(const RunOptions& options, PreferenceStore& prefs) : options_(options), game_(prefs, options_headlessConfig(options)) {}
+
+  static GameConfig options_headlessConfig(const RunOptions& o) {
+    GameConfig config;
+    config.headless = true;
+    config.language = o.lang;
+    config.seed = o.seed;
+    return config;
+  }
+
+  Engine& engine() { return game_.engine(); }
+
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      engine().tick(kFrameSeconds);
+      ++frames_;
+    }
+  }
+
+  void run(const std::vector<Action>& actions) {
+    if (!engine().loadSceneNow(options_.scene)) throw RunFailure{fmt::format("scene '{}' failed to load", options_.scene)};
+    frames(1);  // the scene starts
+    for (const Action& a : actions) perform(a);
+    frames(options_.frames);
+  }
+
+  nlohmann::ordered_json result() const {
+    return {{"scene", game_.engine().activeSceneName()},
+            {"frames", frames_},
+            {"seconds", std::round(static_cast<double>(frames_) * kFrameSeconds * 1000.0) / 1000.0}};
+  }
+
+ private:
+  void perform(const Action& a) {
+    switch (a.kind) {
+      case Action::Kind::Wait: frames(static_cast<int>(std::ceil(a.seconds / kFrameSeconds - 1e-4))); break;
+      case Action::Kind::Press: press(a); break;
+      case Action::Kind::Stick: game_.joystick().setAxes(a.h, a.v); break;
+      case Action::Kind::Set: set(a); break;
+      case Action::Kind::Load:
+        if (!engine().loadScene(a.scene)) throw RunFailure{fmt::format("no scene named '{}'", a.scene)};
+        frames(1);
+        break;
+    }
+  }
+
+  void press(const Action& a) {
+    Component* target = pressTarget(engine(), a.call);
+    Binding binding{Ref<Component>(target), a.call.operation, argumentValue(engine(), a.call.argument)};
+    if (!binding.fire()) throw RunFailure{fmt::format("'{}' failed", a.text)};
+  }
+
+  void set(const Action& a) {
+    PreferenceStore& prefs = game_.prefs();
+    if (a.valueKind == "int") prefs.setInt(a.key, static_cast<int32_t>(std::stol(a.value)));
+    else if (a.valueKind == "float") prefs.setFloat(a.key, std::stof(a.value));
+    else prefs.setString(a.key, a.value);
+  }
+
+  const RunOptions& options_;
+  Game game_;
+  int frames_ = 0;
+};
+
+}  // namespace
+
+int runHeadless(const RunOptions& options) {
+  if (!options.today.empty()) {
+    std::optional<LocalDate> date = parseIsoDate(options.today);
+    if (!date) {
+      std::fprintf(stderr, "error: --today needs a real date as YYYY-MM-DD, got '%s'\n", options.today.c_str());
+      return 2;
+    }
+    setFixedToday(date);
+  }
+  if (options.bot) {
+    std::fprintf(stderr, "error: --bot needs the match, which this build does not have yet\n");
+    return 2;
+  }
+  if (options.scene.empty()) {
+    std::fprintf(stderr, "error: --headless needs --scene NAME\n");
+    return 2;
+  }
+
+  // Everything that can be checked is checked before the store is opened.
+  MemoryPreferenceStore working;
+  std::vector<Action> actions;
+  {
+    Game probe(working, Session::options_headlessConfig(options));
+    if (!probe.engine().hasScene(options.scene)) {
+      std::fprintf(stderr, "error: no scene named '%s'\n", options.scene.c_str());
+      return 2;
+    }
+    for (const std::string& text : options.actions) {
+      std::string error;
+      std::optional<Action> action = parseAction(text, probe.engine(), error);
+      if (!action) {
+        std::fprintf(stderr, "error: --do \"%s\": %s\n", text.c_str(), error.c_str());
+        return 2;
+      }
+      actions.push_back(*action);
+    }
+  }
+
+  std::unique_ptr<PreferenceStore> store =
+      openPreferenceStore(options.prefsPath.empty() ? defaultPreferencesPath() : options.prefsPath);
+  const std::vector<PrefEntry> before = store->snapshot();
+  copyEntries(before, working);
+
+  nlohmann::ordered_json result;
+  std::vector<PrefEntry> after;
+  try {
+    Session session(options, working);
+    session.run(actions);
+    result = session.result();
+    after = working.snapshot();
+  } catch (const RunFailure& failure) {
+    std::fprintf(stderr, "error: %s\n", failure.message.c_str());
+    return 2;
+  }
+  writeBackChanges(before, after, *store);
+  if (options.dumpPrefs) std::printf("%s\n", prefsAsJson(store->snapshot()).dump().c_str());
+  std::printf("%s\n", result.dump().c_str());
+  return 0;
+}
+
+}  // namespace ww

@@ -1,0 +1,41 @@
+// Command line parsing with CLI11.
+#include "runner/RunOptions.h"
+
+#include <CLI/CLI.hpp>
+
+namespace ww {
+
+std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& out) {
+  CLI::App app{"whirlwind: steer a tornado through the city and wreck it.", "whirlwind"};
+  app.add_flag("--headless", out.headless, "run without window or sound at a fixed 60 Hz step");
+  app.add_option("--scene", out.scene, "scene to start in (default: the start-up scene)");
+  app.add_option("--frames", out.frames, "frames to step after the actions (default 1)")->check(CLI::NonNegativeNumber);
+  app.add_option("--seed", out.seed, "seed of the shared random generator");
+  app.add_option("--prefs", out.prefsPath, "saved-state file (default $XDG_DATA_HOME/whirlwind/prefs.sqlite3)");
+  app.add_option("--lang", out.lang, "language: pt or en (default: the system locale)")->check(CLI::IsMember({"pt", "en"}));
+  app.add_option("--today", out.today, "the local date the game sees, YYYY-MM-DD");
+  app.add_option("--do", out.actions,
+                 "an action, run in order once the scene has started (repeatable):\n"
+                 "  wait SECONDS                 advance simulated time\n"
+                 "  press TYPE.OPERATION(ARG)    call an operation as a button would, on the\n"
+                 "                               first active component of that type\n"
+                 "  press @id#TYPE.OPERATION(ARG)  the same on one object's component\n"
+                 "  stick H V                    set the joystick axes (-1..1)\n"
+                 "  set KEY int|float|text VALUE write a saved key\n"
+                 "  load SCENE                   load a scene directly");
+  app.add_flag("--dump-prefs", out.dumpPrefs, "print every saved key at exit as one JSON object");
+  app.add_flag("--bot", out.bot, "let the bot play the map to its results");
+  app.add_option("--screenshot", out.screenshot, "window mode: save the last frame as PNG");
+  app.footer(
+      "The last line printed is one JSON object: {\"scene\":...,\"frames\":N,\"seconds\":T},\n"
+      "or the match result with --bot. Errors exit with status 2 and leave the saved state untouched.");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int code = app.exit(e);
+    return code == 0 ? 0 : 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace ww

@@ -1,0 +1,28 @@
+// What the command line asked for.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ww {
+
+struct RunOptions {
+  bool headless = false;
+  std::string scene;            // empty: the start-up scene
+  int frames = 1;               // frames stepped after the actions
+  std::optional<uint32_t> seed;
+  std::string prefsPath;        // empty: the default path
+  std::string lang;             // "", "pt" or "en"
+  std::string today;            // "", or YYYY-MM-DD
+  std::vector<std::string> actions;
+  bool dumpPrefs = false;
+  bool bot = false;
+  std::string screenshot;       // window mode: write the last frame here
+};
+
+// Parses argv. Returns the exit code to leave with when parsing ended the run
+// (help printed: 0; bad arguments: 2), or nullopt to go on.
+std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& out);
+
+}  // namespace ww
