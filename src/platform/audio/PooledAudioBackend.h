@@ -1,0 +1,113 @@
+// The bookkeeping every backend shares: sources, a fixed pool of voice slots,
+// the one-shot/main rules, gains and positions, and stealing when the pool is
+// full. A concrete backend only mirrors slot changes onto its output and says
+// when a slot's sound has ended.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/audio/AudioBackend.h"
+
+namespace ww {
+
+class PooledAudioBackend : public AudioBackend {
+ public:
+  static constexpr std::size_t kDefaultVoiceCapacity = 24;
+
+  SourceId createSource() final;
+  void destroySource(SourceId source) final;
+
+  // Same defaults as AudioBackend, so calls through a concrete backend read alike.
+  VoiceId playOneShot(SourceId source, ClipPtr clip, float volume = 1.0f,
+                      std::optional<Vec3> position = std::nullopt) final;
+  VoiceId playMain(SourceId source, ClipPtr clip, const MainPlay& play = {}) final;
+  VoiceId playAtPoint(ClipPtr clip, Vec3 position, float volume = 1.0f) final;
+
+  void stop(SourceId source) final;
+  void stopMain(SourceId source) final;
+  void setSourceVolume(SourceId source, float volume) final;
+  void setSourcePosition(SourceId source, std::optional<Vec3> position) final;
+  void setSourceRange(SourceId source, SpatialRange range) final;
+  void setMasterVolume(float volume) final;
+  void setListener(const ListenerPose& pose) final;
+  void update(float dt) final;
+
+  bool isPlaying(SourceId source) const final;
+  std::vector<std::string> soundingClips(SourceId source) const final;
+  std::vector<VoiceInfo> voices(SourceId source) const final;
+  std::size_t voiceCount() const final;
+  std::size_t voiceCount(SourceId source) const final;
+  std::size_t voiceCapacity() const final { return slots_.size(); }
+  float sourceVolume(SourceId source) const final;
+  float masterVolume() const final { return masterVolume_; }
+  ListenerPose listener() const final { return listener_; }
+
+ protected:
+  // What a slot is playing, as the output needs it.
+  struct Voice {
+    VoiceId id;
+    SourceId source;
+    ClipPtr clip;
+    VoiceKind kind = VoiceKind::oneShot;
+    bool loop = false;
+    float volume = 1.0f;
+    std::optional<Vec3> ownPosition;  // from the play; overrides the source's
+    float elapsed = 0.0f;
+    std::uint64_t startOrder = 0;     // lower started earlier
+  };
+
+  // Where and how loud a slot sounds right now.
+  struct Placement {
+    float gain = 1.0f;
+    std::optional<Vec3> position;
+    SpatialRange range;
+  };
+
+  explicit PooledAudioBackend(std::size_t voiceCapacity);
+
+  // Output hooks, called as slots change. startSlot comes with the placement
+  // to begin at; the others follow later changes.
+  virtual void startSlot(std::size_t slot, const Voice& voice, const Placement& placement) = 0;
+  virtual void stopSlot(std::size_t slot) = 0;
+  virtual void placeSlot(std::size_t slot, const Placement& placement) = 0;
+  virtual void applyMasterVolume(float volume) = 0;
+  virtual void applyListener(const ListenerPose& pose) = 0;
+  // Asked once per update for each busy slot, after its elapsed time moved on.
+  virtual bool slotHasEnded(std::size_t slot, const Voice& voice) const = 0;
+
+  // Silences every slot through stopSlot; for a backend's destructor, since
+  // the hooks cannot be reached from this class's own.
+  void stopAllSlots();
+
+ private:
+  struct Source {
+    float volume = 1.0f;
+    std::optional<Vec3> position;
+    SpatialRange range;
+  };
+
+  VoiceId start(SourceId source, ClipPtr clip, VoiceKind kind, bool loop, float volume,
+                std::optional<Vec3> position);
+  std::optional<std::size_t> freeSlot();
+  void release(std::size_t slot);
+  Placement placementOf(const Voice& voice) const;
+  const Source* findSource(SourceId source) const;
+  template <typename Match>
+  void releaseWhere(Match match);
+  VoiceInfo describe(const Voice& voice) const;
+
+  std::vector<std::optional<Voice>> slots_;
+  std::map<std::uint32_t, Source> sources_;
+  std::uint32_t nextSourceId_ = 1;
+  std::uint32_t nextVoiceId_ = 1;
+  std::uint64_t nextStartOrder_ = 1;
+  SourceId pointSource_;
+  float masterVolume_ = 1.0f;
+  ListenerPose listener_;
+  bool warnedFull_ = false;
+};
+
+}  // namespace ww

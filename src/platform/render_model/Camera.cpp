@@ -1,0 +1,44 @@
+// Camera: matrices from the transform and the active-camera lookup.
+#include "platform/render_model/Camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Engine.h"
+
+namespace ww {
+namespace {
+
+constexpr float kMinimumNearClip = 0.001f;
+
+}  // namespace
+
+void Camera::setClipPlanes(float nearClip, float farClip) {
+  nearClip_ = nearClip > kMinimumNearClip ? nearClip : kMinimumNearClip;
+  farClip_ = farClip > nearClip_ ? farClip : nearClip_ * 2;
+}
+
+Vec3 Camera::followPosition() const {
+  const GameObject* target = follow_.get();
+  if (!target) return transform().position();
+  return target->transform().position() + Vec3(0, followHeight_, -followDistance_);
+}
+
+Mat4 Camera::viewMatrix() const {
+  const Vec3 eye = transform().position();
+  return glm::lookAt(eye, eye + transform().forward(), transform().up());
+}
+
+Mat4 Camera::projectionMatrix(float aspect) const {
+  const float safeAspect = aspect > 0 ? aspect : 1;
+  const float nearClip = nearClip_ > kMinimumNearClip ? nearClip_ : kMinimumNearClip;
+  const float farClip = farClip_ > nearClip ? farClip_ : nearClip * 2;
+  return glm::perspective(glm::radians(fieldOfView_), safeAspect, nearClip, farClip);
+}
+
+Camera* Camera::active(const Engine& engine) {
+  for (Camera* camera : engine.findAll<Camera>())
+    if (camera->enabled()) return camera;
+  return nullptr;
+}
+
+}  // namespace ww

@@ -1,0 +1,50 @@
+// A viewpoint: perspective settings and clear colour, on while the component
+// is enabled (game code switches cameras by enabling and disabling them).
+// The map camera's follow target and its distance behind and height above it
+// are data for the camera controller; the camera does not move itself.
+// Cameras look along their object's forward (+z), with its up as up.
+#pragma once
+#include "platform/core/Component.h"
+
+namespace ww {
+
+class Engine;
+
+class Camera : public Component {
+ public:
+  float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
+  void setFieldOfView(float degrees) { fieldOfView_ = degrees; }
+  float nearClip() const { return nearClip_; }
+  float farClip() const { return farClip_; }
+  void setClipPlanes(float nearClip, float farClip);
+  Color clearColor() const { return clearColor_; }
+  void setClearColor(Color color) { clearColor_ = color; }
+
+  GameObject* follow() const { return follow_.get(); }
+  void setFollow(GameObject* target) { follow_ = Ref<GameObject>(target); }
+  float followDistance() const { return followDistance_; }
+  void setFollowDistance(float distance) { followDistance_ = distance; }
+  float followHeight() const { return followHeight_; }
+  void setFollowHeight(float height) { followHeight_ = height; }
+  // Where the follow parameters put the camera: behind the target along world
+  // -z and above it; the camera's own position when it follows nothing.
+  Vec3 followPosition() const;
+
+  Mat4 viewMatrix() const;
+  Mat4 projectionMatrix(float aspect) const;  // aspect = width / height
+
+  // The first enabled camera on an active object, in creation order.
+  static Camera* active(const Engine& engine);
+
+ private:
+  friend void registerRenderModelComponents();
+  float fieldOfView_ = 60;
+  float nearClip_ = 0.3f;
+  float farClip_ = 1000;
+  Color clearColor_{0.53f, 0.75f, 0.92f, 1};
+  Ref<GameObject> follow_;
+  float followDistance_ = 12;
+  float followHeight_ = 14;
+};
+
+}  // namespace ww

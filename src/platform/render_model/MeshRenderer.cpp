@@ -1,0 +1,17 @@
+// MeshRenderer: the mesh's placement composed onto its object.
+#include "platform/render_model/MeshRenderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Transform.h"
+
+namespace ww {
+
+Mat4 MeshRenderer::meshToObject() const {
+  return glm::translate(Mat4(1.0f), meshOffset_) * glm::mat4_cast(Transform::fromEuler(meshRotation_)) *
+         glm::scale(Mat4(1.0f), meshScale_);
+}
+
+Mat4 MeshRenderer::meshToWorld() const { return transform().localToWorld() * meshToObject(); }
+
+}  // namespace ww

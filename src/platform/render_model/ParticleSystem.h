@@ -1,0 +1,119 @@
+// An emitter's settings for the drawer, and a headless, deterministic model of
+// how many particles exist: the emission rate accumulates spawns over scaled
+// time, each spawn dated to the instant within the frame it was due (so the
+// count never depends on the frame rate), every particle lives `lifetime`
+// seconds, and a burst adds `burstCount` at once when a cycle starts. A spawn
+// that finds the system full is dropped.
+//
+// The rate read by emissionRate() is the authored one (scene data's
+// `emissionRate`) until game code sets another, as the effects budget does;
+// resetEmissionRate() goes back to the authored rate.
+//
+// Playback: play() starts a cycle of `duration` seconds, which repeats while
+// looping; without looping the system stops emitting when it ends and its
+// particles run out. Playing on enable is the default; switching the system
+// off clears its particles.
+#pragma once
+#include <cstdint>
+#include <deque>
+
+#include "platform/core/Component.h"
+#include "platform/render_model/ParticleShape.h"
+
+namespace ww {
+
+class ParticleSystem : public Component {
+ public:
+  float emissionRate() const { return rateOverridden_ ? rate_ : authoredRate_; }  // particles per second
+  void setEmissionRate(float perSecond);  // negative or NaN reads as 0
+  float authoredEmissionRate() const { return authoredRate_; }
+  void resetEmissionRate() { rateOverridden_ = false; }
+  int burstCount() const { return burstCount_; }
+  void setBurstCount(int count) { burstCount_ = count > 0 ? count : 0; }
+  int maxParticles() const { return maxParticles_; }
+  void setMaxParticles(int count);  // the oldest go if there are more
+
+  float lifetime() const { return lifetime_ > 0 ? lifetime_ : 0; }
+  void setLifetime(float seconds) { lifetime_ = seconds; }
+  bool looping() const { return looping_; }
+  void setLooping(bool looping) { looping_ = looping; }
+  float duration() const;  // one cycle, never shorter than a twentieth of a second
+  void setDuration(float seconds) { duration_ = seconds; }
+  bool playOnAwake() const { return playOnAwake_; }
+  void setPlayOnAwake(bool play) { playOnAwake_ = play; }
+
+  // Look, for the drawer.
+  Color color() const { return color_; }
+  Color endColor() const { return endColor_; }  // the colour a particle fades to by the end of its life
+  void setColors(Color start, Color end) { color_ = start; endColor_ = end; }
+  float startSize() const { return startSize_; }
+  void setStartSize(float size) { startSize_ = size; }
+  float speed() const { return speed_; }
+  void setSpeed(float speed) { speed_ = speed; }
+  ParticleShape shape() const { return shape_; }
+  void setShape(ParticleShape shape) { shape_ = shape; }
+  float shapeAngle() const { return shapeAngle_; }    // cone and funnel half-angle, degrees
+  float shapeRadius() const { return shapeRadius_; }  // emitter radius
+  void setShapeSize(float angleDegrees, float radius) { shapeAngle_ = angleDegrees; shapeRadius_ = radius; }
+
+  // Playback.
+  void play();   // starts a cycle and its burst; nothing if already playing
+  void stop();   // no more spawns; live particles run out
+  void clear();  // removes the live particles
+  void emit(int count);  // extra particles now
+  bool playing() const { return playing_; }
+  bool finished() const { return !playing_ && particles_.empty(); }
+
+  // The model.
+  int particleCount() const { return static_cast<int>(particles_.size()); }
+  // Every spawn so far, those that lived less than a frame included; spawns
+  // dropped because the system was full are not counted.
+  uint64_t emittedTotal() const { return emittedTotal_; }
+  // Per live particle, oldest first: seconds lived, and a serial number that
+  // stays with it (a stable seed for where the drawer puts it).
+  float particleAge(size_t index) const { return static_cast<float>(clock_ - particles_[index].birth); }
+  uint64_t particleSerial(size_t index) const { return particles_[index].serial; }
+  void simulate(float seconds);
+
+  void onEnable() override;
+  void onDisable() override;
+  void update() override { simulate(deltaTime()); }
+
+ private:
+  friend void registerRenderModelComponents();
+  struct Particle {
+    double birth;
+    uint64_t serial;
+  };
+
+  void advance(double seconds, bool emitting);
+  void spawnOver(double sliceStart, double seconds);
+  void expire();
+  bool addParticle(double birth);
+
+  float authoredRate_ = 10;
+  float rate_ = 0;
+  bool rateOverridden_ = false;
+  int burstCount_ = 0;
+  int maxParticles_ = 500;
+  float lifetime_ = 1.5f;
+  bool looping_ = true;
+  float duration_ = 5;
+  bool playOnAwake_ = true;
+  Color color_ = Color::white();
+  Color endColor_ = {1, 1, 1, 0};
+  float startSize_ = 0.3f;
+  float speed_ = 2;
+  ParticleShape shape_ = ParticleShape::cone;
+  float shapeAngle_ = 25;
+  float shapeRadius_ = 0.5f;
+
+  bool playing_ = false;
+  double clock_ = 0;       // seconds simulated so far
+  double cycleTime_ = 0;   // seconds into the current cycle
+  double spawnCarry_ = 0;  // the part of a spawn accumulated, in [0, 1)
+  uint64_t emittedTotal_ = 0;
+  std::deque<Particle> particles_;  // oldest first, so expiry takes from the front
+};
+
+}  // namespace ww

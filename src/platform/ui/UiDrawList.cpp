@@ -1,0 +1,51 @@
+// The draw-order walk over the canvas trees.
+#include "platform/ui/UiDrawList.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/RectLayout.h"
+
+namespace ww {
+
+void UiDrawList::rebuild(const Engine& engine) {
+  nodes_.clear();
+  roots_.clear();
+  for (Canvas* canvas : engine.findAll<Canvas>()) {
+    if (!canvas->enabled()) continue;
+    const GameObject* parent = canvas->gameObject().parent();
+    if (parent && Canvas::of(*parent)) continue;  // drawn within its outer canvas
+    roots_.push_back(canvas);
+  }
+  std::stable_sort(roots_.begin(), roots_.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
+  for (Canvas* canvas : roots_) {
+    UiNode root;
+    root.canvas = canvas;
+    visit(canvas->gameObject(), UiFrame{canvas->rect(), canvas->scaleFactor()}, root);
+  }
+}
+
+void UiDrawList::visit(GameObject& object, const UiFrame& parentFrame, UiNode inherited) {
+  if (!object.activeInHierarchy() || object.destroying()) return;
+  const UiFrame frame = UiFrame::inside(parentFrame, object);
+  if (const Panel* panel = object.getComponent<Panel>(); panel && panel->enabled()) {
+    inherited.alpha *= panel->alpha();
+    inherited.interactable = inherited.interactable && panel->interactable();
+  }
+  if (const RectLayout* layout = object.getComponent<RectLayout>()) {
+    UiNode node = inherited;
+    node.object = &object;
+    node.layout = layout;
+    node.rect = frame.rect;
+    node.unitScale = frame.unitScale;
+    nodes_.push_back(node);
+  }
+  UiNode below = inherited;
+  below.depth += 1;
+  for (GameObject* child : object.children()) visit(*child, frame, below);
+}
+
+}  // namespace ww

@@ -1,0 +1,66 @@
+// Cameras: which one is active, the view they give, and the follow point.
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/render_model/Camera.h"
+
+namespace ww {
+namespace {
+
+TEST(Camera, ActiveIsTheFirstEnabledOnAnActiveObject) {
+  Engine engine;
+  EXPECT_EQ(Camera::active(engine), nullptr);
+  Camera& menu = engine.createObject("menuCamera").addComponent<Camera>();
+  GameObject& rig = engine.createObject("rig");
+  Camera& map = engine.createObject("mapCamera", &rig).addComponent<Camera>();
+  EXPECT_EQ(Camera::active(engine), &menu);
+  menu.setEnabled(false);
+  EXPECT_EQ(Camera::active(engine), &map);
+  rig.setActive(false);
+  EXPECT_EQ(Camera::active(engine), nullptr);
+  menu.setEnabled(true);
+  EXPECT_EQ(Camera::active(engine), &menu);
+}
+
+TEST(Camera, ViewLooksAlongTheObjectsForward) {
+  Engine engine;
+  GameObject& object = engine.createObject("camera");
+  object.transform().setPosition({0, 5, -10});
+  Camera& camera = object.addComponent<Camera>();
+  const Vec4 ahead = camera.viewMatrix() * Vec4(0, 5, 0, 1);
+  EXPECT_NEAR(ahead.x, 0, 1e-4f);
+  EXPECT_NEAR(ahead.y, 0, 1e-4f);
+  EXPECT_NEAR(ahead.z, -10, 1e-4f);  // in front of the eye is -z in view space
+
+  object.transform().setEulerAngles({0, 90, 0});  // now facing +x
+  const Vec4 side = camera.viewMatrix() * Vec4(10, 5, -10, 1);
+  EXPECT_NEAR(side.x, 0, 1e-4f);
+  EXPECT_NEAR(side.z, -10, 1e-4f);
+
+  camera.setClipPlanes(-1, -5);  // nonsense planes still give a usable projection
+  EXPECT_GT(camera.nearClip(), 0.0f);
+  EXPECT_GT(camera.farClip(), camera.nearClip());
+  const Vec4 clip = camera.projectionMatrix(0) * Vec4(0, 0, -5, 1);
+  EXPECT_GT(clip.w, 0.0f);
+}
+
+TEST(Camera, FollowPositionSitsBehindAndAboveTheTarget) {
+  Engine engine;
+  Camera& camera = engine.createObject("mapCamera").addComponent<Camera>();
+  camera.transform().setPosition({1, 2, 3});
+  GameObject& player = engine.createObject("player");
+  player.transform().setPosition({3, 0, 4});
+  camera.setFollow(&player);
+  camera.setFollowDistance(12);
+  camera.setFollowHeight(14);
+  const Vec3 at = camera.followPosition();
+  EXPECT_EQ(at, Vec3(3, 14, -8));
+
+  engine.destroy(player);
+  engine.tick(0.016f);
+  EXPECT_EQ(camera.follow(), nullptr);
+  EXPECT_EQ(camera.followPosition(), Vec3(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace ww
