@@ -172,29 +172,28 @@ GameObject* Engine::findById(std::string_view id) const {
 
 // ---- activation and the component lifecycle ------------------------------------
 
+// Two passes, so that every object of a newly active tree already counts as
+// active (and can be found) when the first awake() or onEnable() runs.
 void Engine::activateTree(GameObject& root) {
   if (!root.live_ || root.destroying_) return;
   const bool parentActive = root.parent_ ? root.parent_->activeInHierarchy_ : true;
-  const bool nowActive = root.activeSelf_ && parentActive;
-  if (nowActive == root.activeInHierarchy_) {
-    // Unchanged here; children may still differ (a child set active under an active parent).
-    const std::vector<GameObject*> children = root.children_;
-    if (nowActive)
-      for (GameObject* child : children) activateTree(*child);
-    return;
-  }
-  if (!nowActive) {
+  if (!(root.activeSelf_ && parentActive)) {
     deactivateTree(root);
     return;
   }
-  root.activeInHierarchy_ = true;
-  for (size_t i = 0; i < root.components_.size(); ++i) {
-    enableComponent(*root.components_[i]);
-    if (!root.activeInHierarchy_) return;  // a hook switched the object off again
+  std::vector<GameObject*> newlyActive;
+  markActive(root, newlyActive);
+  for (GameObject* o : newlyActive)
+    for (size_t i = 0; i < o->components_.size() && o->activeInHierarchy_; ++i) enableComponent(*o->components_[i]);
+}
+
+void Engine::markActive(GameObject& object, std::vector<GameObject*>& newlyActive) {
+  if (!object.live_ || object.destroying_ || !object.activeSelf_) return;
+  if (!object.activeInHierarchy_) {
+    object.activeInHierarchy_ = true;
+    newlyActive.push_back(&object);
   }
-  const std::vector<GameObject*> children = root.children_;
-  for (GameObject* child : children)
-    if (child->parent_ == &root) activateTree(*child);
+  for (GameObject* child : object.children_) markActive(*child, newlyActive);
 }
 
 void Engine::deactivateTree(GameObject& root) {
@@ -217,12 +216,12 @@ void Engine::onActiveChanged(GameObject& object) {
 }
 
 void Engine::enableComponent(Component& c) {
-  if (c.dead_) return;
+  if (c.dead_ || !c.owner_->activeInHierarchy_) return;
   if (!c.awoken_) {
     c.awoken_ = true;
     c.awake();
   }
-  if (!c.enabled_ || c.enabledNotified_ || !c.owner_->activeInHierarchy_) return;
+  if (!c.enabled_ || c.enabledNotified_ || !c.owner_->activeInHierarchy_) return;  // awake may switch it off
   c.enabledNotified_ = true;
   registerComponent(c);
   if (!c.started_) pendingStart_.push_back(&c);
@@ -600,8 +599,10 @@ bool Engine::swapTo(const std::string& name, int newSceneId) {
     if (!o->live_ && o->sceneId_ == newSceneId && !o->parent_) newRoots.push_back(o.get());
   for (GameObject* root : newRoots)
     forEachInTree(*root, [](GameObject& o) { o.live_ = true; });
-  for (GameObject* root : newRoots)
-    if (root->alive()) activateTree(*root);
+  std::vector<GameObject*> newlyActive;
+  for (GameObject* root : newRoots) markActive(*root, newlyActive);
+  for (GameObject* o : newlyActive)
+    for (size_t i = 0; i < o->components_.size() && o->activeInHierarchy_; ++i) enableComponent(*o->components_[i]);
   sceneLoaded.emit(name);
   return true;
 }

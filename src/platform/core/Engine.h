@@ -162,6 +162,7 @@ class Engine {
   bool isFindable(const GameObject& o) const { return o.live_ && o.activeInHierarchy_ && !o.destroying_; }
   GameObject& makeObject(std::string name, GameObject* parent, bool live);
   void activateTree(GameObject& root);
+  void markActive(GameObject& object, std::vector<GameObject*>& newlyActive);
   void deactivateTree(GameObject& root);
   void enableComponent(Component& c);
   void disableComponent(Component& c);

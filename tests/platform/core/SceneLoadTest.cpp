@@ -96,3 +96,22 @@ TEST(SceneLoad, KeptAliveObjectStaysSingleAcrossReloads) {
   }
   EXPECT_EQ(Keeper::wakes, 4);  // one per load of Main; the copies went
 }
+
+namespace {
+struct Finder : Component {
+  bool sawLater = false;
+  void awake() override { sawLater = engine().findByName("later") != nullptr; }
+};
+}  // namespace
+
+TEST(SceneLoad, EveryObjectOfTheSceneCanBeFoundFromTheFirstAwake) {
+  Engine e;
+  auto scenes = std::make_shared<FunctionSceneSource>();
+  scenes->add("S", [](Engine& en) {
+    en.createDormant("first").addComponent<Finder>();
+    en.createDormant("later");
+  });
+  e.addSceneSource(scenes);
+  ASSERT_TRUE(e.loadSceneNow("S"));
+  EXPECT_TRUE(e.findByName("first")->getComponent<Finder>()->sawLater);
+}
