@@ -1,12 +1,42 @@
 // Wiring of one running game.
 #include "game/GameSetup.h"
 
+#include "economy/EconomyComponents.h"
+#include "game/GameComponents.h"
+#include "match/MatchComponents.h"
+#include "platform/all/PlatformComponents.h"
+#include "platform/game_services/GameServicesStore.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/OpenAudioBackend.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/scene_data/JsonSceneSource.h"
+#include "platform/tween/TweenSystem.h"
+#include "progression/ProgressionComponents.h"
+#include "services/ServicesComponents.h"
+#include "shell/ShellComponents.h"
 
 namespace ww {
+namespace {
+
+// What the offline ad provider shows: the game's own promotion cards.
+std::vector<PromotionCard> promotionCards() {
+  return {
+      {"MegaCity", "A city twice the size. Bigger towers, bigger wrecks.", {0.95f, 0.55f, 0.2f, 1}, "promo/megacity", ""},
+      {"Time attack", "Flatten FreeMode1 in under a minute for 200 coins.", {0.25f, 0.6f, 0.95f, 1}, "promo/timeattack", ""},
+      {"New skins", "Fire, ice and candy funnels in the skins shop.", {0.75f, 0.3f, 0.85f, 1}, "promo/skins", ""},
+  };
+}
+
+}  // namespace
 
 void registerAllComponents() {
-  registerSceneDataComponents();
+  registerPlatformComponents();
+  registerShellComponents();
+  registerMatchComponents();
+  registerProgressionComponents();
+  registerEconomyComponents();
+  registerServicesComponents();
+  registerGameComponents();
 }
 
 Game::Game(PreferenceStore& prefs, const GameConfig& config) : prefs_(prefs) {
@@ -16,6 +46,16 @@ Game::Game(PreferenceStore& prefs, const GameConfig& config) : prefs_(prefs) {
       config.sceneDirectory.empty() ? std::string(WW_ASSET_DIR "/scenes") : config.sceneDirectory));
   engine_.setService<PreferenceStore>(&prefs_);
   engine_.setService<Joystick>(&joystick_);
+  engine_.setService<AppServices>(&app_);
+  if (!config.language.empty()) app_.setLanguageOverride(config.language);
+  engine_.addSystem<PhysicsSystem>();
+  engine_.addSystem<TweenSystem>();
+  engine_.addSystem<AudioSystem>(openAudioBackend(!config.headless));
+  gameServices_ = std::make_unique<GameServices>(openGameServicesStore(config.gameServicesPath));
+  engine_.setService<GameServices>(gameServices_.get());
+  ads_ = &engine_.addSystem<AdProvider>(engine_, promotionCards());
+  engine_.setService<AdProvider>(ads_);
+  if (config.headless) ads_->setInterstitialAutoCloseSeconds(3.0f);
 }
 
 Game::~Game() = default;

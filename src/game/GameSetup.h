@@ -8,6 +8,9 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/ads/AdProvider.h"
+#include "platform/app/AppServices.h"
+#include "platform/game_services/GameServices.h"
 #include "platform/input/Joystick.h"
 #include "platform/prefs/PreferenceStore.h"
 
@@ -18,6 +21,7 @@ struct GameConfig {
   std::string language;            // "pt", "en" or "" for the system locale
   std::optional<uint32_t> seed;
   std::string sceneDirectory;      // "" for the shipped assets/scenes
+  std::string gameServicesPath;    // the saved-state file its tables sit in; "" keeps them in memory
 };
 
 // Registers every engine and game component type (idempotent).
@@ -32,11 +36,17 @@ class Game {
   const Engine& engine() const { return engine_; }
   PreferenceStore& prefs() { return prefs_; }
   Joystick& joystick() { return joystick_; }
+  AppServices& app() { return app_; }
+  GameServices& gameServices() { return *gameServices_; }
+  AdProvider& ads() { return *ads_; }
 
  private:
   Engine engine_;
   PreferenceStore& prefs_;
   Joystick joystick_;
+  AppServices app_;
+  std::unique_ptr<GameServices> gameServices_;
+  AdProvider* ads_ = nullptr;
 };
 
 }  // namespace ww

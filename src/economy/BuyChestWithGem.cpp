@@ -1,0 +1,35 @@
+// Gem chest purchase and its price colour.
+#include "economy/BuyChestWithGem.h"
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "player_data/SavedKeys.h"
+
+namespace ww {
+
+void BuyChestWithGem::onEnable() {
+  emissor = Ref<SoundManager>(engine().findFirst<SoundManager>());
+  if (Text* price = txtGemValue.get()) price->setText(std::to_string(valorBau));
+}
+
+void BuyChestWithGem::lateUpdate() { AtualizarUI(); }
+
+void BuyChestWithGem::CliqueComprar() {
+  const int32_t gems = saved::gems.get();
+  if (gems < valorBau) {
+    SoundManager::PlayThrough(emissor, somNegativo, 1.0f);
+    return;
+  }
+  saved::gems.set(gems - valorBau);
+  saved::anyInt(idBau).add(1);
+  SoundManager::PlayThrough(emissor, somComprar, 1.0f);
+}
+
+void BuyChestWithGem::AtualizarUI() {
+  Text* price = txtGemValue.get();
+  if (!price) return;
+  price->setColor(saved::gems.get() >= valorBau ? corTemGems : corNaoTemGems);
+}
+
+}  // namespace ww

@@ -1,0 +1,28 @@
+// A map offer: unlocks a map for good for coins. Until it is bought the
+// map's play button is disabled and the locked panel shows the price.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace ww {
+
+class BuyMapScript : public Component {
+ public:
+  Ref<Button> btnIrParaMapa;
+  std::string nomeMapa = "MegaCity";
+  Ref<GameObject> unlockedStuff;
+  Ref<GameObject> lockedStuff;
+  Ref<Text> txtValorMapa;
+  int32_t valorMapa = 500;
+
+  void onEnable() override;
+
+  void CliqueBotaoCompraMapa();
+  void CarregarDados();
+};
+
+}  // namespace ww

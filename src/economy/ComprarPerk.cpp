@@ -1,0 +1,35 @@
+// Perk purchase and the refresh of every offer on the screen, so the others
+// recolour their prices after the coins drop.
+#include "economy/ComprarPerk.h"
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "player_data/SavedKeys.h"
+
+namespace ww {
+
+void ComprarPerk::onEnable() { CarregarDados(); }
+
+void ComprarPerk::CliqueComprarPerk() {
+  const int32_t coins = saved::coins.get();
+  if (coins >= precoPerk) {
+    saved::coins.set(coins - precoPerk);
+    saved::perkStock(nomePerk).add(1);
+  }
+  AtualizarPrecos();
+}
+
+void ComprarPerk::CarregarDados() {
+  if (Text* price = txtPrecoPerk.get()) {
+    price->setColor(saved::coins.get() < precoPerk ? corNaoTemDinheiro : corTemDinheiro);
+    price->setText(std::to_string(precoPerk));
+  }
+  if (Text* stock = txtQtdPerks.get()) stock->setText("x" + std::to_string(saved::perkStock(nomePerk).get()));
+}
+
+void ComprarPerk::AtualizarPrecos() {
+  for (ComprarPerk* offer : engine().findAll<ComprarPerk>()) offer->CarregarDados();
+}
+
+}  // namespace ww

@@ -1,0 +1,126 @@
+// Box openings: stock check, prize draws in a fixed order from the shared
+// generator, immediate credit of every prize, and the chest display switch.
+#include "economy/LootBoxManager.h"
+
+#include "common/TextFormats.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+
+namespace ww {
+
+namespace {
+
+template <class T>
+T* entryAt(const std::vector<Ref<T>>& list, size_t index) {
+  return index < list.size() ? list[index].get() : nullptr;
+}
+
+void setActiveIfPresent(const Ref<GameObject>& object, bool active) {
+  if (GameObject* o = object.get()) o->setActive(active);
+}
+
+}  // namespace
+
+void LootBoxManager::Premio::PreencherPremio(Image* bg, Image* img, Text* txt) const {
+  if (bg) bg->setColor(corFundo);
+  if (img) img->setSprite(sprPremio);
+  if (txt) txt->setText(groupedAmount(valorPremio) + "!");
+}
+
+// Repeated values weight the amounts: every entry is equally likely.
+LootBoxManager::LootBoxManager()
+    : refCoins{10, 15, 50, 25, 50, 75, 85, 95, 100, 250, 500, 10, 10, 10, 10,
+               10, 10, 15, 15, 15, 20, 20, 20, 20, 20, 25, 10, 10, 10, 10},
+      refGems{3, 5, 10, 15, 2, 2, 2, 2, 2, 2, 2, 3, 3, 5, 3, 3, 2, 1},
+      tipoPerk{"qtdSize", "qtdTime", "qtdSpeed", "qtdDoubleCoins"},
+      refPerks{1, 2, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1} {}
+
+void LootBoxManager::start() { emissor = Ref<SoundManager>(engine().findFirst<SoundManager>()); }
+
+void LootBoxManager::AbrirLootBoxComum() {
+  if (!TakeBoxFromStock(saved::boxesCommon, saved::openedCommon)) return;
+  DrawAndCreditPrizes(3, {bgPremioComum, imgPremioComum, txtPremioComum});
+  AnimBoxComum();
+}
+
+void LootBoxManager::AbrirLootBoxEpica() {
+  if (!TakeBoxFromStock(saved::boxesEpic, saved::openedEpic)) return;
+  DrawAndCreditPrizes(5, {bgsPremiosEpic, imgsPremioEpic, txtPremiosEpic});
+  AnimLootBoxEpica();
+}
+
+void LootBoxManager::AbrirLootBoxLendaria() {
+  if (!TakeBoxFromStock(saved::boxesLegendary, saved::openedLegendary)) return;
+  DrawAndCreditPrizes(9, {bgsPremiosLendarios, imgsPremioLendario, txtPremiosLendario});
+  AnimLootBoxLendaria();
+}
+
+bool LootBoxManager::TakeBoxFromStock(const IntKey& stock, const IntKey& opened) {
+  if (stock.get() == 0) {
+    SoundManager::PlayThrough(emissor, somNegativo, 1.0f);
+    return false;
+  }
+  opened.add(1);
+  stock.add(-1);
+  setActiveIfPresent(telaAbrirBaus, false);
+  return true;
+}
+
+// Each prize reaches the saved state as soon as its card is filled, so the
+// whole box is credited before its chest display shows.
+void LootBoxManager::DrawAndCreditPrizes(int prizeCount, const CardLists& cards) {
+  std::vector<Premio> premios(static_cast<size_t>(prizeCount));
+  for (size_t i = 0; i < premios.size(); ++i) {
+    premios[i] = GerarPremio(premios[i]);
+    premios[i].PreencherPremio(entryAt(cards.backgrounds, i), entryAt(cards.pictures, i),
+                               entryAt(cards.amounts, i));
+    RegistrarPremio(premios[i]);
+  }
+}
+
+LootBoxManager::Premio LootBoxManager::GerarPremio(Premio p) {
+  const int32_t r = NumAleatorio(100);
+  if (r <= 80) {
+    p.idPremio = "coins";
+    p.valorPremio = refCoins[static_cast<size_t>(NumAleatorio(static_cast<int32_t>(refCoins.size())))];
+    p.sprPremio = sprCoins;
+    p.corFundo = corComum;
+  } else if (r <= 90) {
+    p.idPremio = tipoPerk[static_cast<size_t>(NumAleatorio(static_cast<int32_t>(tipoPerk.size())))];
+    p.sprPremio = PerkPicture(p.idPremio);
+    p.valorPremio = refPerks[static_cast<size_t>(NumAleatorio(static_cast<int32_t>(refPerks.size())))];
+    p.corFundo = corEpic;
+  } else {
+    p.idPremio = "gems";
+    p.valorPremio = refGems[static_cast<size_t>(NumAleatorio(static_cast<int32_t>(refGems.size())))];
+    p.sprPremio = sprGems;
+    p.corFundo = corLendario;
+  }
+  return p;
+}
+
+const std::string& LootBoxManager::PerkPicture(const std::string& perkKey) const {
+  if (perkKey == "qtdSize") return sprSizePerk;
+  if (perkKey == "qtdTime") return sprTimePerk;
+  if (perkKey == "qtdSpeed") return sprSpeedPerk;
+  return sprDoubleCoinPerk;
+}
+
+void LootBoxManager::RegistrarPremio(const Premio& p) { saved::anyInt(p.idPremio).add(p.valorPremio); }
+
+int32_t LootBoxManager::NumAleatorio(int32_t max) { return random().range(0, max); }
+
+void LootBoxManager::AnimBoxComum() { ShowOnlyChest(comumChest, epicChest, legendaryChest); }
+void LootBoxManager::AnimLootBoxEpica() { ShowOnlyChest(epicChest, comumChest, legendaryChest); }
+void LootBoxManager::AnimLootBoxLendaria() { ShowOnlyChest(legendaryChest, comumChest, epicChest); }
+
+// Off, then on: restarts the display's card reveal even when it was showing.
+void LootBoxManager::ShowOnlyChest(const Ref<GameObject>& shown, const Ref<GameObject>& hiddenA,
+                                   const Ref<GameObject>& hiddenB) {
+  setActiveIfPresent(shown, false);
+  setActiveIfPresent(shown, true);
+  setActiveIfPresent(hiddenA, false);
+  setActiveIfPresent(hiddenB, false);
+}
+
+}  // namespace ww

@@ -1,0 +1,21 @@
+// A level gate: on each activation shows one of two objects depending on
+// whether the player's level has reached the unlocking level.
+#pragma once
+#include <cstdint>
+
+#include "platform/core/Component.h"
+
+namespace ww {
+
+class UnlockerScript : public Component {
+ public:
+  Ref<GameObject> showOnLocked;
+  Ref<GameObject> showOnUnlocked;
+  int32_t LevelToUnlock = 0;
+
+  void onEnable() override;
+
+  void VerificarDisponibilidade();
+};
+
+}  // namespace ww

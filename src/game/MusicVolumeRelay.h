@@ -1,0 +1,14 @@
+// Lets a scene's volume slider reach the music object, which was made by an
+// earlier scene and kept alive (scene data can only bind to objects of its
+// own file): AlterarVolume() forwards to the kept SoundtrackManager.
+#pragma once
+#include "platform/core/Component.h"
+
+namespace ww {
+
+class MusicVolumeRelay : public Component {
+ public:
+  void AlterarVolume();
+};
+
+}  // namespace ww

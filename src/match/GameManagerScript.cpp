@@ -1,0 +1,133 @@
+// The timed match: start, countdown and tutorial, clock, extra time, results.
+#include "match/GameManagerScript.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/TextFormats.h"
+#include "match/AtivadorUIPerk.h"
+#include "platform/core/Engine.h"
+#include "player_data/SavedKeys.h"
+#include "services/PlayGamesScript.h"
+
+namespace ww {
+
+bool GameManagerScript::isGaming = false;
+
+namespace {
+
+constexpr const char* kCountdownWords[] = {"3!", "2!", "1!", "Go!"};
+
+void setActiveIfSet(const Ref<GameObject>& object, bool active) {
+  if (object) object->setActive(active);
+}
+
+void setTextIfSet(const Ref<Text>& label, std::string text) {
+  if (label) label->setText(std::move(text));
+}
+
+}  // namespace
+
+void GameManagerScript::start() {
+  emissor = Ref<SoundManager>(engine().findFirst<SoundManager>());
+  CarregarPerks();
+  CarregarVariaveis();
+  startSequence(ContagemRegressiva());
+}
+
+void GameManagerScript::CarregarPerks() {
+  if (saved::perkTime.get() >= 1) {
+    saved::perkTime.add(-1);
+    tempoExtra = kTimePerkSeconds;
+    if (AtivadorUIPerk* icons = engine().findFirst<AtivadorUIPerk>()) icons->AtivarUITimePerk();
+  } else {
+    tempoExtra = 0;
+  }
+  if (saved::perkDoubleCoins.get() >= 1) {
+    saved::perkDoubleCoins.add(-1);
+    multiplicadorMoedas = 2;
+  } else {
+    multiplicadorMoedas = 1;
+  }
+}
+
+void GameManagerScript::CarregarVariaveis() {
+  isGaming = false;
+  timerPartida = tempoPadraoFase + tempoExtra;
+  pontos = Ref<PontuacaoScript>(engine().findFirst<PontuacaoScript>());
+}
+
+Sequence GameManagerScript::ContagemRegressiva() {
+  IniciarTutorial();
+  for (const char* word : kCountdownWords) {
+    if (txtTimer) txtTimer->gameObject().setActive(true);
+    SoundManager::PlayThrough(emissor, countDownSound, 1.0f);
+    setTextIfSet(txtTimer, word);
+    co_await seconds(0.9f);
+    if (txtTimer) txtTimer->gameObject().setActive(false);
+    co_await seconds(0.1f);
+  }
+  if (txtTimer) txtTimer->gameObject().setActive(true);
+  setTextIfSet(txtTimer, "0");
+  FecharTutorial();
+  isGaming = true;  // the clock runs from the next frame
+}
+
+void GameManagerScript::IniciarTutorial() {
+  if (saved::tutorial.get() <= kLastTutorialMatch) setActiveIfSet(TelaTutorial, true);
+}
+
+void GameManagerScript::FecharTutorial() {
+  if (saved::tutorial.get() >= kTutorialCounterEnd) return;
+  saved::tutorial.add(1);
+  setActiveIfSet(TelaTutorial, false);
+}
+
+void GameManagerScript::update() {
+  if (!isGaming) return;
+  timerPartida -= deltaTime();
+  NiceTimer(timerPartida);
+  const bool everythingDestroyed = pontos && pontos->PontosEmFloat() == 100.0f;
+  if (timerPartida > 0 && !everythingDestroyed) return;
+  isGaming = false;
+  DarGameOver();
+}
+
+void GameManagerScript::NiceTimer(float timer) {
+  // The last frame usually overshoots zero by a fraction of a frame.
+  setTextIfSet(txtTimer, clockText(std::max(0.0f, timer)));
+}
+
+void GameManagerScript::AdicionarTempoExtra(float segundos) { startSequence(MostrarTempoExtra(segundos)); }
+
+Sequence GameManagerScript::MostrarTempoExtra(float segundos) {
+  const Color before = txtTimer ? txtTimer->color() : Color::white();
+  timerPartida += segundos;
+  if (txtTimer) txtTimer->setColor(corTempoExtra);
+  co_await seconds(segundos);
+  if (txtTimer) txtTimer->setColor(before);
+}
+
+void GameManagerScript::DarGameOver() {
+  setActiveIfSet(TelaGamePlay, false);
+  setActiveIfSet(TelaGameOver, true);
+  if (multiplicadorMoedas == 2) setActiveIfSet(imgDoubleCoin, true);
+  const float percentage = pontos ? pontos->PontosEmFloat() : 0.0f;
+  const float earned = multiplicadorCoinsFase * (percentage * static_cast<float>(multiplicadorMoedas));
+  const int32_t coins = static_cast<int32_t>(std::floor(earned));
+  saved::coins.add(coins);
+  KeepBestPercentage(percentage);
+  setTextIfSet(txtMoedasGameOver, ": " + std::to_string(coins));
+  setTextIfSet(txtPontuacaoGameOver, pontos ? pontos->PontuacaoFinalEmPorcentagem() : percentText(0.0));
+  if (imgFillPontos) imgFillPontos->setFillAmount(pontos ? pontos->RetornarValorImageFill() : 0.0f);
+}
+
+void GameManagerScript::KeepBestPercentage(float percentage) {
+  const FloatKey record = saved::recordKey(faseMomentoGameOver);
+  if (percentage < record.get()) return;  // an equal result is stored and posted again
+  record.set(percentage);
+  const int64_t posted = static_cast<int64_t>(record.get());  // truncated toward zero
+  PlayGamesScript::AddLeaderboard(GameServicesSettings::leaderboard_highest_city_dfestruction, posted);
+}
+
+}  // namespace ww

@@ -1,0 +1,9 @@
+// Registers the match component types with their scene-data fields and the
+// operations scene data may bind (buttons, delayed calls).
+#pragma once
+
+namespace ww {
+
+void registerMatchComponents();
+
+}  // namespace ww

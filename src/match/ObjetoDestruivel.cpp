@@ -1,0 +1,71 @@
+// Destruction of a city object: contact rule, counters, missions, effects.
+#include "match/ObjetoDestruivel.h"
+
+#include <exception>
+
+#include "match/PlayerTornado.h"
+#include "match/PontuacaoScript.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "progression/DailyMissionsManager.h"
+#include "progression/MissionCompletedPopUp.h"
+#include "shell/SoundManager.h"
+
+namespace ww {
+
+void ObjetoDestruivel::onTriggerEnter(GameObject& other) {
+  if (destroyed_) return;
+  // The nuke's blast wrecks whatever it reaches, whatever the tornado's size.
+  if (other.compareTag("bombaAtomica")) {
+    DestruirObjeto();
+    if (PlayerTornado* tornado = engine().findFirst<PlayerTornado>()) tornado->GanharTamanho(tamanhoPlayerGanha);
+  }
+  if (destroyed_) return;
+  if (other.compareTag("Player") && other.transform().localScale().x >= tamanhoNecessarioParaDestruir) {
+    DestruirObjeto();
+    if (PlayerTornado* tornado = other.getComponent<PlayerTornado>()) tornado->GanharTamanho(tamanhoPlayerGanha);
+  }
+}
+
+void ObjetoDestruivel::DestruirObjeto() {
+  destroyed_ = true;
+  if (audioEffect) SoundManager::PlayThrough(MissionCompletedPopUp::emissor, audioEffect, kSoundVolume);
+  PontuacaoScript::qtdAtualDestruidos += 1;
+  CountForMissions();
+  if (mesh) mesh->setEnabled(false);
+  DisableCollider();
+  for (const Ref<GameObject>& part : filhosParaDestruir)
+    if (part) engine().destroy(*part);
+  for (const Ref<GameObject>& effect : explosoesParaSeremDestruidas) {
+    if (!effect) continue;
+    effect->setActive(true);
+    engine().destroy(*effect, kExplosionSeconds);
+  }
+  for (const Ref<GameObject>& effect : efeitosQueFicam) {
+    if (!effect) continue;
+    effect->setActive(true);
+    engine().destroy(*effect, kLingeringEffectSeconds);
+  }
+}
+
+void ObjetoDestruivel::CountForMissions() const {
+  // The score already counts the object; a failing mission count must not
+  // stop the rest of the destruction.
+  try {
+    DailyMissionsManager::ContarMissao(idObjeto);
+  } catch (const std::exception&) {
+    log::error("Nao conseguiu contar missao diaria");
+  } catch (...) {
+    log::error("Nao conseguiu contar missao diaria");
+  }
+}
+
+void ObjetoDestruivel::DisableCollider() {
+  if (bxCollider) {
+    bxCollider->setEnabled(false);
+    return;
+  }
+  if (mshCollider) mshCollider->setEnabled(false);
+}
+
+}  // namespace ww

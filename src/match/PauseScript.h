@@ -1,0 +1,21 @@
+// The pause screen's buttons, all through the global time scale: pausing
+// lands 0.35 s of game time after the press (a resume meanwhile does not
+// cancel it), resuming and going back to the menu act at once.
+#pragma once
+#include "platform/core/Component.h"
+
+namespace ww {
+
+class PauseScript : public Component {
+ public:
+  static constexpr float kPauseDelaySeconds = 0.35f;
+
+  void PausarJogo();
+  void DespausarJogo();
+  void VoltarParaMenu();
+
+ private:
+  Sequence PausaAtrasada();
+};
+
+}  // namespace ww

@@ -1,0 +1,32 @@
+// Level requirements and the award loop over the saved level and XP.
+#include "progression/LevelRule.h"
+
+#include "player_data/SavedKeys.h"
+
+namespace ww {
+
+int32_t LevelRule::requirement(int32_t level) { return level == 0 ? 500 : level * 1000; }
+
+LevelRule::Award LevelRule::pay(int32_t xp, int32_t levelCap) {
+  Award award;
+  award.levelBefore = saved::level.get();
+  award.xpBefore = saved::xp.get();
+  // The requirement is read again from the saved level on every turn, so one
+  // award can cross several levels.
+  while (xp != 0) {
+    const int32_t level = saved::level.get();
+    const int32_t rest = requirement(level) - saved::xp.get();
+    if (xp < rest) {
+      saved::xp.add(xp);
+      return award;
+    }
+    saved::level.set(level + 1);
+    saved::xp.set(0);
+    ++award.levelsGained;
+    if (level + 1 == levelCap) return award;
+    xp -= rest;
+  }
+  return award;
+}
+
+}  // namespace ww

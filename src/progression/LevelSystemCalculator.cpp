@@ -1,0 +1,160 @@
+// The XP of a match, the award into the saved level and the bar sequence.
+#include "progression/LevelSystemCalculator.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "common/TextFormats.h"
+#include "match/PontuacaoScript.h"
+#include "platform/ui/UnitInterval.h"
+#include "player_data/SavedKeys.h"
+#include "progression/LevelRule.h"
+
+namespace ww {
+namespace {
+
+constexpr int kBarSteps = 60;
+constexpr float kBarStepSeconds = 0.017f;
+
+// The destruction percentage of the finished match. A map without
+// destructible objects has none; it earns nothing instead of dividing by 0.
+float destructionPercentage() {
+  const int32_t total = PontuacaoScript::qtdTotalDestruiveis;
+  if (total <= 0) return 0;
+  return static_cast<float>(PontuacaoScript::qtdAtualDestruidos) / static_cast<float>(total) * 100.0f;
+}
+
+int32_t timeAttackBase(float seconds) {
+  if (seconds < 60) return 10000;
+  if (seconds < 120) return 5000;
+  return 1000;
+}
+
+// Adds one to the number a level label shows; a label that shows no number
+// is left as it is.
+void raiseShownNumber(Text* label) {
+  if (!label) return;
+  const std::string& shown = label->text();
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), value);
+  if (error != std::errc() || end != shown.data() + shown.size()) return;
+  label->setText(std::to_string(value + 1));
+}
+
+}  // namespace
+
+void LevelSystemCalculator::onEnable() { DarGameOver(); }
+
+void LevelSystemCalculator::DarGameOver() {
+  niveisSubiu = 0;
+  const int32_t xp = CalcularXP();
+  CarregarUI(xp);
+  CalcularNivel(xp);
+}
+
+void LevelSystemCalculator::RewardXP() { DarGameOver(); }
+
+int32_t LevelSystemCalculator::CalcularXP() const {
+  if (!isTimer) return static_cast<int32_t>(std::ceil(destructionPercentage() * 10.0f * bonusLevelXP));
+  // Only the bonus is rounded up here: 1.2 counts as 2.
+  const int32_t bonus = static_cast<int32_t>(std::ceil(bonusLevelXP));
+  return bonus * timeAttackBase(PontuacaoScript::tempoDeGameplay);
+}
+
+void LevelSystemCalculator::CarregarUI(int32_t xpTotal) {
+  const int32_t level = saved::level.get();
+  if (txtLevelAtual) txtLevelAtual->setText(std::to_string(level));
+  if (txtProxLevel) txtProxLevel->setText(std::to_string(level + 1));
+  if (txtXPWon) txtXPWon->setText("Total: " + groupedAmount(xpTotal) + "XP");
+}
+
+void LevelSystemCalculator::CalcularNivel(int32_t xp) {
+  if (saved::level.get() == LevelCap) {
+    showCapped();
+    return;
+  }
+  const int32_t levelsBefore = niveisSubiu;
+  const LevelRule::Award award = LevelRule::pay(xp, LevelCap);
+  niveisSubiu += award.levelsGained;
+  // The bar starts from where the level stood before this award: recorded on
+  // the first level-up of an award, and for an award inside one level only
+  // when nothing was recorded yet.
+  const bool firstLevelUp = award.levelsGained > 0 && levelsBefore == 0;
+  const bool firstFillWithinLevel = xp != 0 && award.levelsGained == 0 && primeiroValorSlider == -1;
+  if (firstLevelUp || firstFillWithinLevel) recordStartFill(award.levelBefore, award.xpBefore);
+  startSequence(AnimacaoSubiuNivel(primeiroValorSlider));
+}
+
+Sequence LevelSystemCalculator::AnimacaoSubiuNivel(float primeiroXPBarra) {
+  // An award of 0 XP before any fill was recorded brings the marker -1: the
+  // bar then counts up the plain fraction of the level.
+  float startFill = primeiroXPBarra < 0 ? 0.0f : primeiroXPBarra;
+  co_await seconds(1.5f);
+  if (saved::level.get() == LevelCap) {
+    showCapped();
+    co_return;
+  }
+  float valorCima = 0;
+  int32_t valorBase = 0;
+  if (niveisSubiu == 0) {
+    valorBase = LevelRule::requirement(saved::level.get());
+    for (int step = 0; step < kBarSteps; ++step) {
+      valorCima += static_cast<float>(saved::xp.get()) / kBarSteps;
+      setBarFill((valorCima / static_cast<float>(valorBase)) * (1 - startFill) + 0.9f * startFill);
+      co_await seconds(kBarStepSeconds);
+    }
+  } else {
+    const int32_t levelsShown = niveisSubiu;
+    for (int gained = 0; gained < levelsShown; ++gained) {
+      for (int k = 1; k <= kBarSteps; ++k) {
+        setBarFill(startFill + static_cast<float>(k) / kBarSteps);
+        co_await seconds(kBarStepSeconds);
+        if (barFill() == 1.0f) break;
+      }
+      startFill = 0;  // only the first level starts from the recorded fill
+      if (anim) anim->setBool("LevelUp", true);
+      co_await seconds(0.15f);
+      if (anim) anim->setBool("LevelUp", false);
+      co_await seconds(0.75f);
+      raiseShownNumber(txtLevelAtual.get());
+      raiseShownNumber(txtProxLevel.get());
+      setBarFill(0);
+    }
+    valorBase = saved::level.get() * 1000;
+    for (int step = 0; step < kBarSteps; ++step) {
+      valorCima += static_cast<float>(saved::xp.get()) / kBarSteps;
+      setBarFill(valorCima / static_cast<float>(valorBase));
+      co_await seconds(kBarStepSeconds);
+    }
+  }
+  if (txtXPBarra) {
+    txtXPBarra->setText(std::to_string(saved::xp.get()) + " XP / " + std::to_string(valorBase) + " XP");
+    txtXPBarra->gameObject().setActive(true);
+  }
+}
+
+void LevelSystemCalculator::showCapped() {
+  setBarFill(1);
+  if (txtLevelAtual) txtLevelAtual->setText(std::to_string(LevelCap));
+  if (txtProxLevel) txtProxLevel->setText("Max!");
+  if (txtXPBarra) {
+    txtXPBarra->setText("Max!");
+    txtXPBarra->gameObject().setActive(true);
+  }
+}
+
+float LevelSystemCalculator::setBarFill(float fill) {
+  unboundBarFill_ = UnitInterval::clamp(fill);
+  if (sliderLevel) sliderLevel->setFillAmount(fill);
+  return barFill();
+}
+
+float LevelSystemCalculator::barFill() const { return sliderLevel ? sliderLevel->fillAmount() : unboundBarFill_; }
+
+void LevelSystemCalculator::recordStartFill(int32_t level, int32_t xp) {
+  primeiroValorSlider =
+      setBarFill(static_cast<float>(xp) / static_cast<float>(LevelRule::requirement(level)));
+}
+
+}  // namespace ww

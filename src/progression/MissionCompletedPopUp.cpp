@@ -1,0 +1,27 @@
+// The completion pop-up of a slot and the class-wide emitter slot.
+#include "progression/MissionCompletedPopUp.h"
+
+#include "common/Device.h"
+#include "platform/core/Engine.h"
+#include "player_data/SavedKeys.h"
+
+namespace ww {
+
+Ref<SoundManager> MissionCompletedPopUp::emissor;
+
+void MissionCompletedPopUp::awake() {
+  emissor = Ref<SoundManager>(engine().findFirst<SoundManager>());
+  for (Ref<GameObject>& popUp : popUps)
+    if (popUp) popUp->setActive(false);
+}
+
+void MissionCompletedPopUp::AtivarPopUp(int idMissao) {
+  if (idMissao < 0) return;
+  const size_t slot = static_cast<size_t>(idMissao);
+  SoundManager::PlayThrough(emissor, somCompletou, 1.0f);
+  if (slot < txtsMissao.size() && txtsMissao[slot]) txtsMissao[slot]->setText(saved::missionText(idMissao).get());
+  if (slot < popUps.size() && popUps[slot]) popUps[slot]->setActive(true);
+  vibrateOnce();
+}
+
+}  // namespace ww

@@ -1,0 +1,25 @@
+// The in-match pop-up of a mission that reached its target, one per slot. It
+// also holds the class-wide sound emitter through which destroyed objects
+// play their sounds.
+#pragma once
+#include <vector>
+
+#include "platform/audio/ClipField.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Text.h"
+#include "shell/SoundManager.h"
+
+namespace ww {
+
+class MissionCompletedPopUp : public Component {
+ public:
+  std::vector<Ref<GameObject>> popUps;  // slot order 0, 1, 2
+  std::vector<Ref<Text>> txtsMissao;    // the mission text label of each pop-up
+  ClipPtr somCompletou;
+  static Ref<SoundManager> emissor;     // the scene's emitter, shared by the whole program
+
+  void awake() override;
+  void AtivarPopUp(int idMissao);
+};
+
+}  // namespace ww

@@ -1,0 +1,33 @@
+// Banner creation at the bottom in the smart size, and its removal.
+#include "services/GoogleAd.h"
+
+#include "platform/ads/AdProvider.h"
+#include "services/PlatformAdIds.h"
+#include "services/QuietCall.h"
+
+namespace ww {
+
+void GoogleAd::start() {
+  if (isMenu) showBannerAd();
+}
+
+void GoogleAd::showBannerAd() {
+  choosePlatformAdId(adIDFinal, {Android_adID, iOS_adID, Desktop_adID}, false);
+  request = AdRequest{};
+  AdProvider* provider = ads();
+  if (!provider) return;
+  callQuietly("banner request", [&] {
+    bannerAd = provider->createBanner(adIDFinal, AdSize::SmartBanner, AdPosition::Bottom);
+    bannerAd->load(request);
+  });
+}
+
+void GoogleAd::FecharAd() {
+  if (!bannerAd) return;
+  callQuietly("banner removal", [&] {
+    bannerAd->destroy();
+    bannerAd->hide();
+  });
+}
+
+}  // namespace ww

@@ -1,0 +1,30 @@
+// The bottom banner: made and loaded on request (or at start on menu
+// screens), shown by the ad service once loaded, and removed on request.
+// The banner belongs to this component, so it also goes with its scene.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/ads/AdTypes.h"
+#include "platform/ads/BannerAd.h"
+#include "platform/core/Component.h"
+
+namespace ww {
+
+class GoogleAd : public Component {
+ public:
+  std::shared_ptr<BannerAd> bannerAd;
+  AdRequest request;
+  std::string Android_adID = "whirlwind-banner-android";
+  std::string iOS_adID = "whirlwind-banner-ios";
+  bool isMenu = false;
+  std::string adIDFinal;
+  std::string Desktop_adID = "whirlwind-banner-desktop";  // desktop and other builds
+
+  void start() override;
+
+  void showBannerAd();
+  void FecharAd();
+};
+
+}  // namespace ww

@@ -1,0 +1,25 @@
+// Showing the promotion by the saved "followed" flag, and following its link.
+#include "services/OtherAppPromo.h"
+
+#include "common/Device.h"
+#include "player_data/SavedKeys.h"
+
+namespace ww {
+namespace {
+
+constexpr int32_t kLinkFollowed = 1;
+
+}  // namespace
+
+void OtherAppPromo::start() {
+  GameObject* popUp = popUpAd.get();
+  if (!popUp) return;
+  popUp->setActive(saved::otherAppPromoFollowed.get() != kLinkFollowed);
+}
+
+void OtherAppPromo::ClickAd() {
+  openLink(platformKind() == PlatformKind::IOS ? linkIOS : linkAndroid);
+  if (popUpAd) saved::otherAppPromoFollowed.set(kLinkFollowed);
+}
+
+}  // namespace ww

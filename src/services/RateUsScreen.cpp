@@ -1,0 +1,54 @@
+// Start counting, the prompt's three answers and the store page per platform.
+#include "services/RateUsScreen.h"
+
+#include "common/Device.h"
+#include "player_data/SavedKeys.h"
+#include "services/StoreLinks.h"
+
+namespace ww {
+namespace {
+
+constexpr int32_t kNeverAskAgain = -1;
+constexpr int32_t kStartsBetweenPrompts = 10;
+
+}  // namespace
+
+void RateUsScreen::start() { InicicializarTela(); }
+
+void RateUsScreen::InicicializarTela() {
+  const int32_t starts = saved::rateUs.get();
+  if (starts == kNeverAskAgain) return;
+  const int32_t counted = starts + 1;
+  saved::rateUs.set(counted);
+  if (counted % kStartsBetweenPrompts != 0) return;
+  if (GameObject* prompt = TelaDarRate.get()) prompt->setActive(true);
+}
+
+void RateUsScreen::fecharTela() {
+  if (GameObject* prompt = TelaDarRate.get()) prompt->setActive(false);
+}
+
+void RateUsScreen::CliqueRatearDps() { fecharTela(); }
+
+// On a platform without a store the prompt retires all the same.
+void RateUsScreen::RatearAgora() {
+  saved::rateUs.set(kNeverAskAgain);
+  fecharTela();
+  switch (platformKind()) {
+    case PlatformKind::Android:
+      openLink(StoreLinks::androidAppPage(LinkParaDarRateAndroid));
+      return;
+    case PlatformKind::IOS:
+      openLink(StoreLinks::iosAppPage(linkIDAppiPhone));
+      return;
+    case PlatformKind::Other:
+      return;
+  }
+}
+
+void RateUsScreen::NaoMostrarNovamente() {
+  fecharTela();
+  saved::rateUs.set(kNeverAskAgain);
+}
+
+}  // namespace ww

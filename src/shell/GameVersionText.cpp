@@ -1,0 +1,23 @@
+// Version line in the device's language.
+#include "shell/GameVersionText.h"
+
+#include "common/Device.h"
+#include "platform/app/AppServices.h"
+
+namespace ww {
+
+void GameVersionText::start() {
+  txt = Ref<Text>(gameObject().getComponent<Text>());
+  lingua = systemLanguage();
+  EscreverVersao();
+}
+
+void GameVersionText::EscreverVersao() {
+  Text* label = txt.get();
+  if (!label) return;
+  const AppServices* services = app();
+  const std::string versao = services ? std::string(services->versionText()) : std::string();
+  label->setText((isPortuguese(lingua) ? "Versão " : "Version ") + versao);
+}
+
+}  // namespace ww

@@ -1,0 +1,23 @@
+// The version line of the menu: the application's version text after a word
+// in the device's language ("Versão " in Portuguese, "Version " otherwise),
+// written once when the component starts on the label of its own object.
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/ui/Text.h"
+
+namespace ww {
+
+class GameVersionText : public Component {
+ public:
+  Ref<Text> txt;       // the label on this object, looked up at start
+  std::string lingua;  // the system language name, filled at start
+
+  void start() override;
+
+ private:
+  void EscreverVersao();
+};
+
+}  // namespace ww

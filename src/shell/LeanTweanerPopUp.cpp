@@ -1,0 +1,32 @@
+// Open on activation, close after a delay, then deactivate.
+#include "shell/LeanTweanerPopUp.h"
+
+#include "platform/tween/TweenSystem.h"
+
+namespace ww {
+
+void LeanTweanerPopUp::onEnable() { AnimarAbrir(); }
+
+void LeanTweanerPopUp::AnimarAbrir() {
+  ++aberturas_;
+  transform().setLocalScale(Vec3(0.0f));
+  tween::scale(gameObject(), TweenParams(Vec3(1.0f), durationOfAnim).after(delayOfAnim).easing(tipoAnimAbrir));
+  invoke("AnimarFechar", delayToClosePopUp);
+}
+
+// A closing motion outlives a re-activation of the pop-up (motions are not
+// stopped); its end must not hide the pop-up that was opened again.
+void LeanTweanerPopUp::AnimarFechar() {
+  const uint64_t abertura = aberturas_;
+  tween::scale(gameObject(), TweenParams(Vec3(0.0f), durationOfAnim)
+                                 .after(delayOfAnim)
+                                 .easing(tipoAnimFechar)
+                                 .then([self = Ref<LeanTweanerPopUp>(this), abertura] {
+                                   LeanTweanerPopUp* popUp = self.get();
+                                   if (popUp && popUp->aberturas_ == abertura) popUp->DesativarPopUp();
+                                 }));
+}
+
+void LeanTweanerPopUp::DesativarPopUp() { gameObject().setActive(false); }
+
+}  // namespace ww

@@ -1,0 +1,26 @@
+// The graphics quality picker: one button per quality level (button i stands
+// for level i); pressing one sets the platform's level at once, and the
+// button of the current level is tinted apart from the others.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/ui/Image.h"
+
+namespace ww {
+
+class MudarGraficos : public Component {
+ public:
+  std::vector<Ref<Image>> imgsBotoes;
+  Color corSelecionado;     // the button of the current level
+  Color corNaoSelecionado;  // every other button
+
+  void start() override;
+  void TrocarGrafico(int32_t valorGrafico);
+
+ private:
+  void MudarCorBotoes(int32_t id);
+};
+
+}  // namespace ww

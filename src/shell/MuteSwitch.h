@@ -1,0 +1,31 @@
+// The settings panel's two switches: sound effects on or off (the class-wide
+// isMuted that SoundManager obeys; true lets effects play) and music on or
+// off (the volume of the music object's source: exactly 1 is on). Nothing
+// here is saved; both last until the application ends.
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/ui/Image.h"
+
+namespace ww {
+
+class AudioSource;
+
+class MuteSwitch : public Component {
+ public:
+  Ref<Image> imgFXSound;
+  Ref<Image> imgMusic;
+  Color corPause;  // a switch that is off
+  Color corPlay;   // a switch that is on
+  static bool isMuted;  // true lets sound effects play
+
+  void start() override;
+  void Mute();
+  void MuteMusic();
+
+ private:
+  void SpriteSwap();
+  void AtualizarBotaoMusica();
+  AudioSource* musicSource() const;
+};
+
+}  // namespace ww

@@ -1,0 +1,22 @@
+// The one-shot emitter: effects switch, shared source volume, overlapping plays.
+#include "shell/SoundManager.h"
+
+#include "shell/MuteSwitch.h"
+
+namespace ww {
+
+void SoundManager::awake() { emissor = Ref<AudioSource>(gameObject().getComponent<AudioSource>()); }
+
+void SoundManager::PlaySound(const ClipPtr& audio, float volume) {
+  if (!MuteSwitch::isMuted) return;  // true lets effects play
+  AudioSource* source = emissor.get();
+  if (!source) return;
+  source->setVolume(volume);
+  if (audio) source->playOneShot(audio);
+}
+
+void SoundManager::PlayThrough(const Ref<SoundManager>& manager, const ClipPtr& audio, float volume) {
+  if (SoundManager* m = manager.get()) m->PlaySound(audio, volume);
+}
+
+}  // namespace ww

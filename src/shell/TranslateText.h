@@ -1,0 +1,25 @@
+// A fixed label shown in Portuguese on a device whose system language is
+// Portuguese, and in English on every other. The wording is written once,
+// when the component starts.
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/ui/Text.h"
+
+namespace ww {
+
+class TranslateText : public Component {
+ public:
+  std::string PalavraIngles;
+  std::string PalavraPortugues;
+  std::string lingua;  // the system language name, filled at start
+  Ref<Text> txt;       // the label on this object, looked up at start
+
+  void start() override;
+
+ private:
+  void TranslateImg();
+};
+
+}  // namespace ww

@@ -1,0 +1,44 @@
+// Match sounds go through the scene's emitter at their volumes, and the
+// effects switch silences every one of them.
+#include <gtest/gtest.h>
+
+#include "match/MatchFixture.h"
+#include "platform/audio/AudioSource.h"
+
+namespace ww::test {
+namespace {
+
+class SoundsTest : public MatchTest {
+ protected:
+  void playAMatch() {
+    load(timedScene({destructible("car", 20, 0, R"("audioEffect": "crash_small")"),
+                     R"({"prefab": "timePickUp", "id": "time", "position": [40, 0, 0]})",
+                     R"({"prefab": "nukePickUp", "id": "nuke", "position": [60, 0, 0]})"}));
+    finishCountdown();
+    moveTornadoTo(Vec3(40, 0, 0));
+    moveTornadoTo(Vec3(60, 0, 0));
+    moveTornadoTo(Vec3(20, 0, 0));
+  }
+};
+
+TEST_F(SoundsTest, EffectsPlayThroughTheSharedSourceAtTheirVolumes) {
+  playAMatch();
+  EXPECT_EQ(playsOf("countdown_beep"), 4);
+  EXPECT_EQ(playsOf("pickup_time"), 1);
+  EXPECT_EQ(playsOf("pickup_nuke"), 1);
+  EXPECT_EQ(playsOf("crash_small"), 1);
+  EXPECT_EQ(PontuacaoScript::qtdAtualDestruidos, 1);
+  // The destruction came last and left its volume on the one source.
+  EXPECT_FLOAT_EQ(component<AudioSource>("sound").getVolume(), 0.1f);
+}
+
+TEST_F(SoundsTest, SwitchedOffEffectsPlayNothing) {
+  MuteSwitch::isMuted = false;  // false silences effects
+  playAMatch();
+  EXPECT_EQ(PontuacaoScript::qtdAtualDestruidos, 1);
+  EXPECT_GT(component<GameManagerScript>("manager").timerPartida, 140.0f);  // the pick-up still counted
+  EXPECT_TRUE(plays().empty());
+}
+
+}  // namespace
+}  // namespace ww::test
