@@ -136,16 +136,14 @@ void DailyMissionsManager::RegistrarNovasMissoes() {
   bool drewAny = false;
   for (int slot = 0; slot < saved::kMissionSlots; ++slot) {
     if (!isSlotFree(slot)) continue;
-    drawMissionInto(slot);
-    drewAny = true;
+    if (drawMissionInto(slot)) drewAny = true;
   }
   if (drewAny) startSequence(AtivarNotific());
 }
 
 void DailyMissionsManager::RegistrarMissaoEm(int32_t i) {
   if (i < 0 || i >= saved::kMissionSlots || !isSlotFree(i)) return;
-  drawMissionInto(i);
-  notifyBoard();
+  if (drawMissionInto(i)) notifyBoard();
 }
 
 Sequence DailyMissionsManager::AtivarNotific() {
@@ -155,15 +153,15 @@ Sequence DailyMissionsManager::AtivarNotific() {
 
 bool DailyMissionsManager::isSlotFree(int slot) { return saved::missionId(slot).get().empty(); }
 
-void DailyMissionsManager::drawMissionInto(int slot) {
-  if (listaMissoes.empty()) return;
+bool DailyMissionsManager::drawMissionInto(int slot) {
+  if (listaMissoes.empty()) return false;
   std::array<std::string, saved::kMissionSlots> heldKinds;
   for (int other = 0; other < saved::kMissionSlots; ++other) heldKinds[other] = saved::missionId(other).get();
   auto isHeld = [&heldKinds](const DailyMission& mission) {
     return std::find(heldKinds.begin(), heldKinds.end(), mission.idMission) != heldKinds.end();
   };
   // The redraw below would never end if the slots held every kind.
-  if (std::all_of(listaMissoes.begin(), listaMissoes.end(), isHeld)) return;
+  if (std::all_of(listaMissoes.begin(), listaMissoes.end(), isHeld)) return false;
   const int32_t count = static_cast<int32_t>(listaMissoes.size());
   // Redraw until the kind differs from every slot's, so one destroyed object
   // never advances two missions.
@@ -172,22 +170,29 @@ void DailyMissionsManager::drawMissionInto(int slot) {
     if (isHeld(picked)) continue;
     const DailyMission copy = picked;
     copy.CadastrarNovaMissao(slot);
-    return;
+    return true;
   }
 }
 
 bool DailyMissionsManager::ContarMissao(const std::string& idMissao) {
   for (int slot = 0; slot < saved::kMissionSlots; ++slot) {
-    if (saved::missionId(slot).get() != idMissao) continue;
+    const std::string slotId = saved::missionId(slot).get();
+    // A free slot keeps its old target and progress; an object without a
+    // kind must not revive it.
+    if (slotId.empty() || slotId != idMissao) continue;
     const IntKey progress = saved::missionProgress(slot);
     const int32_t target = saved::missionTarget(slot).get();
     if (progress.get() >= target) continue;
     progress.add(1);
     if (progress.get() != target) continue;
-    // The count is saved either way; a missing pop-up only skips the show.
-    Engine* engine = Engine::current();
-    if (MissionCompletedPopUp* popUp = engine ? engine->findFirst<MissionCompletedPopUp>() : nullptr)
-      popUp->AtivarPopUp(slot);
+    // The count is saved either way: a missing or failing pop-up only skips the show.
+    try {
+      Engine* engine = Engine::current();
+      if (MissionCompletedPopUp* popUp = engine ? engine->findFirst<MissionCompletedPopUp>() : nullptr)
+        popUp->AtivarPopUp(slot);
+    } catch (...) {
+      log::warning("mission pop-up could not be shown");
+    }
     return true;
   }
   return false;

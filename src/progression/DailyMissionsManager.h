@@ -53,7 +53,7 @@ class DailyMissionsManager : public Component {
   static bool ContarMissao(const std::string& idMissao);
 
  private:
-  void drawMissionInto(int slot);
+  bool drawMissionInto(int slot);  // false when no kind is left to draw
   static bool isSlotFree(int slot);
 };
 

@@ -7,7 +7,7 @@ namespace ww {
 
 int32_t LevelRule::requirement(int32_t level) { return level == 0 ? 500 : level * 1000; }
 
-LevelRule::Award LevelRule::pay(int32_t xp, int32_t levelCap) {
+LevelRule::Award LevelRule::pay(int32_t xp, int32_t levelCap, const Steps& steps) {
   Award award;
   award.levelBefore = saved::level.get();
   award.xpBefore = saved::xp.get();
@@ -15,11 +15,14 @@ LevelRule::Award LevelRule::pay(int32_t xp, int32_t levelCap) {
   // award can cross several levels.
   while (xp != 0) {
     const int32_t level = saved::level.get();
-    const int32_t rest = requirement(level) - saved::xp.get();
+    const int32_t xpInLevel = saved::xp.get();
+    const int32_t rest = requirement(level) - xpInLevel;
     if (xp < rest) {
+      if (steps.beforeAdd) steps.beforeAdd(level, xpInLevel);
       saved::xp.add(xp);
       return award;
     }
+    if (steps.beforeLevelUp) steps.beforeLevelUp(level, xpInLevel);
     saved::level.set(level + 1);
     saved::xp.set(0);
     ++award.levelsGained;

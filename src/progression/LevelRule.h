@@ -4,6 +4,7 @@
 // never disagree about a level.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 namespace ww {
 
@@ -16,6 +17,14 @@ class LevelRule {
     int32_t levelsGained = 0;
   };
 
+  // Optional calls made during an award, each with the saved level and XP
+  // of that turn, before the turn saves anything: the results screen's bar
+  // takes its start fill from them.
+  struct Steps {
+    std::function<void(int32_t level, int32_t xpInLevel)> beforeAdd;      // the rest stays in this level
+    std::function<void(int32_t level, int32_t xpInLevel)> beforeLevelUp;  // this turn leaves the level
+  };
+
   // XP needed to leave a level: 500 at level 0, level x 1000 above.
   static int32_t requirement(int32_t level);
 
@@ -23,7 +32,7 @@ class LevelRule {
   // it pays for; reaching levelCap ends the award and the rest is lost. The
   // caller decides what happens at the cap before calling (nothing here
   // refuses an award that starts at the cap).
-  static Award pay(int32_t xp, int32_t levelCap);
+  static Award pay(int32_t xp, int32_t levelCap, const Steps& steps = {});
 };
 
 }  // namespace ww

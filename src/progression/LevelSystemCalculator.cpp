@@ -74,15 +74,18 @@ void LevelSystemCalculator::CalcularNivel(int32_t xp) {
     showCapped();
     return;
   }
-  const int32_t levelsBefore = niveisSubiu;
-  const LevelRule::Award award = LevelRule::pay(xp, LevelCap);
-  niveisSubiu += award.levelsGained;
-  // The bar starts from where the level stood before this award: recorded on
-  // the first level-up of an award, and for an award inside one level only
-  // when nothing was recorded yet.
-  const bool firstLevelUp = award.levelsGained > 0 && levelsBefore == 0;
-  const bool firstFillWithinLevel = xp != 0 && award.levelsGained == 0 && primeiroValorSlider == -1;
-  if (firstLevelUp || firstFillWithinLevel) recordStartFill(award.levelBefore, award.xpBefore);
+  // The bar's start fill is where the level stood before the turn that
+  // records it: the first level-up of an award always records, XP that stays
+  // inside a level only while nothing was recorded yet.
+  LevelRule::Steps steps;
+  steps.beforeAdd = [this](int32_t level, int32_t xpInLevel) {
+    if (primeiroValorSlider == -1) recordStartFill(level, xpInLevel);
+  };
+  steps.beforeLevelUp = [this](int32_t level, int32_t xpInLevel) {
+    if (niveisSubiu == 0) recordStartFill(level, xpInLevel);
+    ++niveisSubiu;  // counted as each level is crossed, so the next turn sees it
+  };
+  LevelRule::pay(xp, LevelCap, steps);
   startSequence(AnimacaoSubiuNivel(primeiroValorSlider));
 }
 

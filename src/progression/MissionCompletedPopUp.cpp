@@ -9,7 +9,7 @@ namespace ww {
 
 Ref<SoundManager> MissionCompletedPopUp::emissor;
 
-void MissionCompletedPopUp::awake() {
+void MissionCompletedPopUp::start() {
   emissor = Ref<SoundManager>(engine().findFirst<SoundManager>());
   for (Ref<GameObject>& popUp : popUps)
     if (popUp) popUp->setActive(false);

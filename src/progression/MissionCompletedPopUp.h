@@ -18,7 +18,7 @@ class MissionCompletedPopUp : public Component {
   ClipPtr somCompletou;
   static Ref<SoundManager> emissor;     // the scene's emitter, shared by the whole program
 
-  void awake() override;
+  void start() override;
   void AtivarPopUp(int idMissao);
 };
 

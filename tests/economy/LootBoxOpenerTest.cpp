@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-std::string chestScene(int cards) {
+std::string chestScene(int cards, const std::string& popClips) {
   std::string crds = "[", objects;
   for (int i = 0; i < cards; ++i) {
     const std::string id = "card" + std::to_string(i);
@@ -30,7 +30,7 @@ std::string chestScene(int cards) {
   return R"({"objects": [)" + std::string(kSoundObject) + objects +
          R"(, {"id": "collect", "active": false}, {"id": "other"},
          {"id": "chest", "active": false, "components": [{"type": "LootBoxOpener", "btnColetar": "@collect",
-           "somAbriu": "chest_open", "somCrdPopUp": ["card_pop", "click", "coin"], "crds": )" +
+           "somAbriu": "chest_open", "somCrdPopUp": )" + popClips + R"(, "crds": )" +
          crds + R"(}]},
          {"id": "boxes", "components": [{"type": "LootBoxManager", "comumChest": "@chest",
            "epicChest": "@other", "legendaryChest": "@other"}]}]})";
@@ -38,9 +38,9 @@ std::string chestScene(int cards) {
 
 class LootBoxOpenerTest : public ::testing::Test {
  protected:
-  void open(int cards) {
+  void open(int cards, const std::string& popClips = R"(["card_pop", "click", "coin"])") {
     allowSoundEffects();
-    t.addScene("Chest", chestScene(cards));
+    t.addScene("Chest", chestScene(cards, popClips));
     ASSERT_TRUE(t.load("Chest"));
     t.frames(1);
     cardCount = cards;
@@ -114,6 +114,15 @@ TEST_F(LootBoxOpenerTest, WithoutCardsTheButtonShowsAfterTheOpeningPause) {
   chest().setActive(true);
   const auto times = runAndRecordShowTimes(0.5f);
   expectShownAt(times, "collect", 0.2f);
+}
+
+TEST_F(LootBoxOpenerTest, WithoutPopClipsTheCardsStillShowSilently) {
+  open(2, "[]");
+  chest().setActive(true);
+  const auto times = runAndRecordShowTimes(1.0f);
+  expectShownAt(times, "card1", 0.35f);
+  expectShownAt(times, "collect", 0.5f);
+  EXPECT_EQ(playedClips(t), std::vector<std::string>{"chest_open"});
 }
 
 TEST_F(LootBoxOpenerTest, SwitchingTheDisplayOffAndOnMidRevealStartsOver) {

@@ -4,6 +4,7 @@
 // level gate.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,13 @@ TEST_F(SkinsShopTest, PostsTheTruncatedBestPercentageWhenItStarts) {
   client->authenticate({});
   t.store().setFloat("recorde", 87.9f);
   open({0});
+  t.frames(5);
+  EXPECT_EQ(client->postedScores(GameServicesSettings::leaderboard_highest_city_dfestruction),
+            std::vector<int64_t>{87});
+
+  // A damaged record has no whole number: nothing more is posted.
+  t.store().setFloat("recorde", std::numeric_limits<float>::infinity());
+  ASSERT_TRUE(t.load("Shop"));
   t.frames(5);
   EXPECT_EQ(client->postedScores(GameServicesSettings::leaderboard_highest_city_dfestruction),
             std::vector<int64_t>{87});

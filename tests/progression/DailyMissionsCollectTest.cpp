@@ -230,12 +230,20 @@ TEST_F(BoardTest, BuyingAMissionCosts150GemsAndDrawsItAtOnce) {
   EXPECT_EQ(widget<Text>("prog2").text(), "0 / " + std::to_string(saved::missionTarget(2).get()));
 }
 
-TEST_F(BoardTest, BuyingForATakenSlotKeepsTheGems) {
+TEST_F(BoardTest, BuyingForATakenSlotOrWithoutAManagerKeepsTheGems) {
   saved::gems.set(400);
   open();
   board->PedirNovaMissao(0);
   EXPECT_EQ(saved::gems.get(), 400);
   EXPECT_EQ(saved::missionId(0).get(), "carro");
+
+  saved::missionId(2).set("");
+  t.engine().destroy(t.find<DailyMissionsManager>()->gameObject());
+  t.frames(1);
+  ASSERT_EQ(t.find<DailyMissionsManager>(), nullptr);
+  board->PedirNovaMissao(2);
+  EXPECT_EQ(saved::gems.get(), 400);
+  EXPECT_EQ(saved::missionId(2).get(), "");
 }
 
 TEST_F(BoardTest, NotificationRestartsTheMarkerAndIsSkippedWithoutOne) {

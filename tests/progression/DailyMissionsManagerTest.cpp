@@ -174,11 +174,16 @@ TEST_F(MissionsTest, ANewDayRefillsOnlyFreeSlotsAvoidingRunningKinds) {
 
   t.seconds(1.0f);
   const int notified = vibrations();
+  const std::string keptText = saved::missionText(0).get();
 
   // The clock went backwards: still a new day. The scene's new manager copy
-  // draws before it goes away with its pending notification.
+  // draws before it goes away with its pending notification. The language
+  // changed meanwhile: only the new draw is in the new one.
+  usePortuguese();
   setFixedToday(LocalDate{2025, 3, 2});
   ASSERT_TRUE(t.load("Menu"));
+  EXPECT_EQ(saved::missionText(0).get(), keptText);
+  EXPECT_EQ(saved::missionText(1).get().rfind("Destrua ", 0), 0u) << saved::missionText(1).get();
   EXPECT_EQ(saved::lastDayMission.get(), "3/2/2025");
   EXPECT_EQ(saved::missionId(0).get(), "fonte");
   EXPECT_EQ(saved::missionProgress(0).get(), 3);
@@ -223,4 +228,21 @@ TEST_F(MissionsTest, RegisteringIntoASlotDrawsOnlyWhenFreeAndNotifiesAtOnce) {
   EXPECT_EQ(vibrations(), before + 1);
   manager().RegistrarMissaoEm(3);  // no such slot
   EXPECT_EQ(vibrations(), before + 1);
+}
+
+TEST_F(MissionsTest, WithEveryKindTakenNothingIsDrawnOrNotified) {
+  ASSERT_TRUE(t.load("Menu"));
+  t.seconds(1.0f);
+  const int before = vibrations();
+  DailyMissionsManager& m = manager();
+  m.listaMissoes.erase(m.listaMissoes.begin() + 2, m.listaMissoes.end());  // "carro" and "poste" only
+  saved::missionId(0).set("carro");
+  saved::missionId(1).set("poste");
+  saved::missionId(2).set("");
+
+  m.RegistrarNovasMissoes();
+  m.RegistrarMissaoEm(2);
+  t.seconds(1.0f);
+  EXPECT_EQ(saved::missionId(2).get(), "");
+  EXPECT_EQ(vibrations(), before);
 }

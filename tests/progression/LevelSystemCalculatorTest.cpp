@@ -1,5 +1,6 @@
 // The results screen's experience award: XP of a match, the texts, the saved
 // level after one award, and the bar sequence up to its final texts.
+#include <algorithm>
 #include <string>
 
 #include <fmt/format.h>
@@ -57,13 +58,15 @@ class ResultsTest : public ProgressionTest {
     ASSERT_NE(calc, nullptr);
   }
 
-  // Runs the bar sequence to its end, counting how often "LevelUp" played.
+  // Runs the bar sequence to its end, counting how often "LevelUp" played
+  // and noting the fullest the bar got on the way.
   int runSequence() {
     Animator& fx = *t.object("fx")->getComponent<Animator>();
     int levelUps = 0;
     bool was = false;
     for (int frame = 0; frame < 60 * 30; ++frame) {
       t.frames(1);
+      fullestFill = std::max(fullestFill, barFill());
       const bool now = fx.getBool("LevelUp");
       if (now && !was) ++levelUps;
       was = now;
@@ -76,6 +79,7 @@ class ResultsTest : public ProgressionTest {
   float barFill() { return t.object("bar")->getComponent<Image>()->fillAmount(); }
 
   LevelSystemCalculator* calc = nullptr;
+  float fullestFill = 0;
 };
 
 }  // namespace
@@ -132,6 +136,7 @@ TEST_F(ResultsTest, NewPlayerAtHalfReachesLevelOne) {
   t.seconds(1.4f);
   EXPECT_FALSE(barTextShown());
   EXPECT_EQ(runSequence(), 1);
+  EXPECT_EQ(fullestFill, 1.0f);  // the bar rose from 0 to full before the level-up
   EXPECT_EQ(text("level"), "1");
   EXPECT_EQ(text("next"), "2");
   EXPECT_EQ(barText(), "0 XP / 1000 XP");
