@@ -1,7 +1,7 @@
 // Decides in the scene when the full-screen interstitial is shown: on every
-// `everyMatches`-th call of ShowEveryFewMatches() in this run (the results
-// screens call it on their way back to the menu), so a player never sees one
-// after every match. The interstitial component itself never decides.
+// `everyMatches`-th call of ShowEveryFewMatches() in this run (the menu's
+// play buttons call it as a map starts loading), so a player never sees one
+// before every match. The interstitial component itself never decides.
 #pragma once
 #include <cstdint>
 

@@ -12,7 +12,7 @@ void GoogleAd::start() {
 }
 
 void GoogleAd::showBannerAd() {
-  choosePlatformAdId(adIDFinal, {Android_adID, iOS_adID, Desktop_adID}, false);
+  choosePlatformAdId(adIDFinal, {Android_adID, iOS_adID}, false);
   request = AdRequest{};
   AdProvider* provider = ads();
   if (!provider) return;

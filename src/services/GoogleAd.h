@@ -18,8 +18,7 @@ class GoogleAd : public Component {
   std::string Android_adID = "whirlwind-banner-android";
   std::string iOS_adID = "whirlwind-banner-ios";
   bool isMenu = false;
-  std::string adIDFinal;
-  std::string Desktop_adID = "whirlwind-banner-desktop";  // desktop and other builds
+  std::string adIDFinal;  // kept as it is on any other platform
 
   void start() override;
 

@@ -15,7 +15,7 @@ std::shared_ptr<InterstitialAd> GoogleInterstitialAd::interstitial;
 void GoogleInterstitialAd::start() { RequestInterstitial(); }
 
 void GoogleInterstitialAd::RequestInterstitial() {
-  choosePlatformAdId(adIDFinal, {adIDAndroid, adIDiPhone, adIDDesktop}, true);
+  choosePlatformAdId(adIDFinal, {adIDAndroid, adIDiPhone}, true);
   AdProvider* provider = ads();
   if (!provider) return;
   callQuietly("interstitial request", [&] {

@@ -15,8 +15,7 @@ class GoogleInterstitialAd : public Component {
   static std::shared_ptr<InterstitialAd> interstitial;  // replaced by every request
   std::string adIDAndroid = "whirlwind-interstitial-android";
   std::string adIDiPhone = "whirlwind-interstitial-ios";
-  std::string adIDFinal;
-  std::string adIDDesktop = "whirlwind-interstitial-desktop";  // desktop and other builds
+  std::string adIDFinal;  // kept as it is on any other platform
 
   void start() override;
 

@@ -37,7 +37,7 @@ void GoogleRewardScript::start() {
 }
 
 void GoogleRewardScript::RequestRewardBasedVideo() {
-  choosePlatformAdId(adIDFinal, {adIDAndroid, adIDIPhone, adIDDesktop}, true);
+  choosePlatformAdId(adIDFinal, {adIDAndroid, adIDIPhone}, true);
   if (!rewardBasedVideo) return;
   callQuietly("rewarded video request", [this] { rewardBasedVideo->load(AdRequest{}, adIDFinal); });
 }

@@ -19,9 +19,8 @@ class GoogleRewardScript : public Component {
   ClipPtr gotCoinsAudio;
   std::string adIDAndroid = "whirlwind-rewarded-android";
   std::string adIDIPhone = "whirlwind-rewarded-ios";
-  std::string adIDFinal;
+  std::string adIDFinal;  // kept as it is on any other platform
   bool viuAd = false;
-  std::string adIDDesktop = "whirlwind-rewarded-desktop";  // desktop and other builds
 
   void start() override;
   void fixedUpdate() override;

@@ -16,7 +16,6 @@ void choosePlatformAdId(std::string& chosen, const PlatformAdIds& ids, bool full
       chosen = ids.ios;
       return;
     case PlatformKind::Other:
-      if (!ids.desktop.empty()) chosen = ids.desktop;
       return;
   }
 }

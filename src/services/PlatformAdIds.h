@@ -1,7 +1,7 @@
-// The unit identifiers of one ad placement, one per platform, and the rule
-// every placement uses to pick one for the running platform. Phones pick
-// their own setting; any other platform (the desktop build) picks the desktop
-// setting, and keeps the previous choice when that setting is empty.
+// The unit identifiers of one ad placement, one for Android and one for iOS,
+// and the rule every placement uses to pick one for the running platform.
+// Any other platform (the desktop build) picks nothing: the previous choice
+// stays, empty at first unless the scene set one.
 #pragma once
 #include <string>
 
@@ -10,7 +10,6 @@ namespace ww {
 struct PlatformAdIds {
   const std::string& android;
   const std::string& ios;
-  const std::string& desktop;
 };
 
 // Full-screen placements also switch the service's iOS pause-on-background

@@ -22,7 +22,6 @@ void registerServicesComponents() {
       .field("iOS_adID", &GoogleAd::iOS_adID)
       .field("isMenu", &GoogleAd::isMenu)
       .field("adIDFinal", &GoogleAd::adIDFinal)
-      .field("Desktop_adID", &GoogleAd::Desktop_adID)
       .op("showBannerAd", &GoogleAd::showBannerAd)
       .op("FecharAd", &GoogleAd::FecharAd);
   // The class-wide MostrarAposJoinRoom does what ShowAd does; scene events
@@ -31,7 +30,6 @@ void registerServicesComponents() {
       .field("adIDAndroid", &GoogleInterstitialAd::adIDAndroid)
       .field("adIDiPhone", &GoogleInterstitialAd::adIDiPhone)
       .field("adIDFinal", &GoogleInterstitialAd::adIDFinal)
-      .field("adIDDesktop", &GoogleInterstitialAd::adIDDesktop)
       .op("ShowAd", &GoogleInterstitialAd::ShowAd)
       .op("MostrarAposJoinRoom", &GoogleInterstitialAd::ShowAd);
   r.add<GoogleRewardScript>("GoogleRewardScript")
@@ -41,7 +39,6 @@ void registerServicesComponents() {
       .field("adIDIPhone", &GoogleRewardScript::adIDIPhone)
       .field("adIDFinal", &GoogleRewardScript::adIDFinal)
       .field("viuAd", &GoogleRewardScript::viuAd)
-      .field("adIDDesktop", &GoogleRewardScript::adIDDesktop)
       .op("ShowAd", &GoogleRewardScript::ShowAd);
   r.add<InterCustomAd>("InterCustomAd")
       .field("popUpAd", &InterCustomAd::popUpAd)

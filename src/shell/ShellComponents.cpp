@@ -37,6 +37,7 @@ void registerShellComponents() {
   r.add<SoundtrackManager>("SoundtrackManager")
       .field("musicaMenu", &SoundtrackManager::musicaMenu)
       .field("musicaGameplay", &SoundtrackManager::musicaGameplay)
+      .field("emissor", &SoundtrackManager::emissor)
       .op("AlterarVolume", &SoundtrackManager::AlterarVolume);
 
   r.add<CarregamentosInicial>("CarregamentosInicial")
@@ -60,6 +61,8 @@ void registerShellComponents() {
       .op("IrParaLoja", &TimeLineManager::IrParaLoja)
       .op("IrParaMenu", &TimeLineManager::IrParaMenu);
 
+  // Fields a component fills itself at start (its own label, the language)
+  // are registered too, so a scene may name them; the component's own value wins.
   r.add<MudarGraficos>("MudarGraficos")
       .field("imgsBotoes", &MudarGraficos::imgsBotoes)
       .field("corSelecionado", &MudarGraficos::corSelecionado)
@@ -67,8 +70,10 @@ void registerShellComponents() {
       .op("TrocarGrafico", &MudarGraficos::TrocarGrafico);
   r.add<TranslateText>("TranslateText")
       .field("PalavraIngles", &TranslateText::PalavraIngles)
-      .field("PalavraPortugues", &TranslateText::PalavraPortugues);
-  r.add<GameVersionText>("GameVersionText");
+      .field("PalavraPortugues", &TranslateText::PalavraPortugues)
+      .field("lingua", &TranslateText::lingua)
+      .field("txt", &TranslateText::txt);
+  r.add<GameVersionText>("GameVersionText").field("txt", &GameVersionText::txt).field("lingua", &GameVersionText::lingua);
 
   r.add<TweenerAnimation>("TweenerAnimation")
       .field("tipoAnim", &TweenerAnimation::tipoAnim)

@@ -11,8 +11,12 @@ void SoundManager::PlaySound(const ClipPtr& audio, float volume) {
   if (!MuteSwitch::isMuted) return;  // true lets effects play
   AudioSource* source = emissor.get();
   if (!source) return;
-  source->setVolume(volume);
-  if (audio) source->playOneShot(audio);
+  try {
+    source->setVolume(volume);
+    if (audio) source->playOneShot(audio);
+  } catch (...) {
+    // A sound that cannot play is no reason to stop the caller.
+  }
 }
 
 void SoundManager::PlayThrough(const Ref<SoundManager>& manager, const ClipPtr& audio, float volume) {

@@ -14,6 +14,8 @@ class SoundManager : public Component {
   ClipPtr SelectSound;
   ClipPtr CancelSound;
 
+  // Taken when created rather than at start: a match plays its first
+  // countdown word from its own start, which may run before this one's.
   void awake() override;
 
   void PlaySound(const ClipPtr& audio, float volume);

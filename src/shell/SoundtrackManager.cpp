@@ -1,6 +1,8 @@
 // The single music object: kept across loads, track chosen per scene.
 #include "shell/SoundtrackManager.h"
 
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/ui/Slider.h"
 
@@ -11,9 +13,14 @@ constexpr const char* kVolumeSliderTag = "Slider";
 constexpr const char* kMenuScene = "Menu";
 }  // namespace
 
+// The first music object created stays: the one kept from an earlier scene,
+// or the first of several in one scene. Removal waits for the end of the
+// frame, so every copy of a scene still sees the others here; only those
+// behind the first one go, or the run would be left without music.
 void SoundtrackManager::awake() {
   emissor = Ref<AudioSource>(gameObject().getComponent<AudioSource>());
-  if (engine().findAllWithTag(kMusicTag).size() > 1) {
+  const std::vector<GameObject*> tagged = engine().findAllWithTag(kMusicTag);
+  if (tagged.size() > 1 && tagged.front() != &gameObject()) {
     // The kept object already plays; this copy must neither sound nor keep
     // the rest of its scene tree alive.
     duplicata_ = true;

@@ -25,11 +25,12 @@ const char* kInterstitialScene = R"j({"objects": [
   {"id": "afterJoin", "components": [{"type": "Button", "onClick": ["@inter#GoogleInterstitialAd.MostrarAposJoinRoom()"]}]}
 ]})j";
 
+// Every placement with both unit ids; %s is the scene's own adIDFinal.
 const char* kEveryPlacement = R"j({"objects": [
   {"id": "ads", "components": [
-    {"type": "GoogleAd", "isMenu": true, "Android_adID": "banner-a", "iOS_adID": "banner-i", "Desktop_adID": "%s"},
-    {"type": "GoogleInterstitialAd", "adIDAndroid": "inter-a", "adIDiPhone": "inter-i", "adIDDesktop": "%s"},
-    {"type": "GoogleRewardScript", "adIDAndroid": "video-a", "adIDIPhone": "video-i", "adIDDesktop": "%s"}]}
+    {"type": "GoogleAd", "isMenu": true, "Android_adID": "banner-a", "iOS_adID": "banner-i", "adIDFinal": "%s"},
+    {"type": "GoogleInterstitialAd", "adIDAndroid": "inter-a", "adIDiPhone": "inter-i", "adIDFinal": "%s"},
+    {"type": "GoogleRewardScript", "adIDAndroid": "video-a", "adIDIPhone": "video-i", "adIDFinal": "%s"}]}
 ]})j";
 
 std::string withValue(const char* pattern, const std::string& value) {
@@ -120,35 +121,39 @@ TEST_F(AdPlacementsTest, ShowingWithoutALoadedInterstitialDoesNothing) {
   EXPECT_FALSE(current()->isLoaded());
 }
 
-// Desktop builds have a unit id of their own, since the ad service refuses
-// an empty one; left empty, the choice stays as it was (empty at first) and
-// every load fails and is retried.
+// A phone picks its own setting (iOS also pauses the app behind full-screen
+// ads); any other platform picks nothing and keeps what adIDFinal held, so
+// with an empty one every load fails and is asked for again.
 TEST_F(AdPlacementsTest, EachPlacementPicksTheUnitIdOfThePlatform) {
   struct Case {
     PlatformKind platform;
-    std::string desktopId;
+    std::string sceneId;
     std::string banner, interstitial, video;
     bool pausedOnBackground;
   };
   const Case cases[] = {
-      {PlatformKind::Android, "desk", "banner-a", "inter-a", "video-a", false},
-      {PlatformKind::IOS, "desk", "banner-i", "inter-i", "video-i", true},
-      {PlatformKind::Other, "desk", "desk", "desk", "desk", false},
+      {PlatformKind::Android, "", "banner-a", "inter-a", "video-a", false},
+      {PlatformKind::IOS, "", "banner-i", "inter-i", "video-i", true},
+      {PlatformKind::Android, "scene-id", "banner-a", "inter-a", "video-a", false},
+      {PlatformKind::Other, "scene-id", "scene-id", "scene-id", "scene-id", false},
       {PlatformKind::Other, "", "", "", "", false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(platformKindName(c.platform)) + " / desktop id '" + c.desktopId + "'");
+    SCOPED_TRACE(std::string(platformKindName(c.platform)) + " / scene id '" + c.sceneId + "'");
     device->setPlatform(c.platform);
     provider->setIOSPauseOnBackground(false);
     t.seconds(2.0f);  // earlier loads answer, so the shared video takes the new id
-    load("Menu", withValue(kEveryPlacement, c.desktopId));
+    load("Menu", withValue(kEveryPlacement, c.sceneId));
     t.frames(1);
     EXPECT_EQ(t.find<GoogleAd>()->bannerAd->unitId(), c.banner);
     EXPECT_EQ(current()->unitId(), c.interstitial);
     EXPECT_EQ(provider->rewardedVideo().unitId(), c.video);
     EXPECT_EQ(provider->iosPauseOnBackground(), c.pausedOnBackground);
+    const std::shared_ptr<InterstitialAd> first = current();
     t.seconds(2.0f);
     EXPECT_EQ(current()->isLoaded(), !c.interstitial.empty());
+    EXPECT_EQ(current() != first, c.interstitial.empty()) << "a failed load is asked for again";
     EXPECT_EQ(provider->rewardedVideo().isLoaded(), !c.video.empty());
+    EXPECT_EQ(provider->visibleBanners().size(), c.banner.empty() ? 0u : 1u);
   }
 }

@@ -1,7 +1,8 @@
 // A whole test game for the services components, with the outside facilities
 // they talk to: app services whose links are recorded (never opened), the
 // offline ad provider serving two promotion cards, and a local game-services
-// client. Log lines are collected; the class-wide interstitial starts empty.
+// client, on an Android device unless a test says otherwise. Log lines are
+// collected; the class-wide interstitial starts empty.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ class ServicesTest : public ::testing::Test {
     auto recording = std::make_unique<RecordingLinkOpener>();
     links = recording.get();
     device = std::make_unique<AppServices>(std::move(recording), "en_US.UTF-8");
+    device->setPlatform(PlatformKind::Android);  // a phone: every placement has its unit id
     t.engine().setService<AppServices>(device.get());
     t.engine().setService<GameServices>(&client);
     provider = t.engine().system<AdProvider>();

@@ -80,6 +80,7 @@ TEST(QualityButtons, PickingALevelSetsItAtOnceAndMovesTheMark) {
   EXPECT_EQ(tints(t, 4), (std::vector<Color>{kChosen, kOther, kOther, kOther}));
 }
 
+// A language written into the scene is replaced by the device's at start.
 TEST(LanguageLabels, PortugueseWordingOnlyForPortugueseEveryOtherLanguageInEnglish) {
   struct Case {
     const char* locale;
@@ -97,8 +98,9 @@ TEST(LanguageLabels, PortugueseWordingOnlyForPortugueseEveryOtherLanguageInEngli
     t.game().app().setLanguageOverride(c.locale);
     t.addScene("Menu", R"j({"objects": [
       {"id": "play", "components": [{"type": "Text", "text": "?"},
-                                    {"type": "TranslateText", "PalavraIngles": "Play", "PalavraPortugues": "Jogar"}]},
-      {"id": "version", "components": [{"type": "Text", "text": "?"}, {"type": "GameVersionText"}]}
+                                    {"type": "TranslateText", "PalavraIngles": "Play", "PalavraPortugues": "Jogar",
+                                     "lingua": "Klingon"}]},
+      {"id": "version", "components": [{"type": "Text", "text": "?"}, {"type": "GameVersionText", "lingua": "Portuguese"}]}
     ]})j");
     ASSERT_TRUE(t.load("Menu"));
     t.frames(1);
