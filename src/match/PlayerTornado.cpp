@@ -15,7 +15,8 @@ void PlayerTornado::start() {
   emissor = Ref<SoundManager>(engine().findFirst<SoundManager>());
   // The mapping is fixed here, after the spawn point has turned the tornado.
   const Transform& turned = playerTF ? playerTF->transform() : transform();
-  CarregarMultiMovimento(turned.yaw());
+  anguloPlayer = turned.yaw();
+  CarregarMultiMovimento(anguloPlayer);
 }
 
 void PlayerTornado::update() {
@@ -41,8 +42,9 @@ void PlayerTornado::CarregarPerks() {
   }
 }
 
+// Only the signs: which formula the movement uses stays with the yaw read at
+// start, so a later call cannot swap the axes mid-match.
 void PlayerTornado::CarregarMultiMovimento(float angulo) {
-  anguloPlayer = angulo;
   // Exact yaws only: a start point turned any other way keeps the signs.
   if (angulo == 0.0f) {
     multiplicadorX = 1, multiplicadorY = 1;

@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <stdexcept>
 
 #include "match/AlteradorDeTamanho.h"
 #include "match/MatchFixture.h"
 #include "match/ObjetoDestruivel.h"
 #include "match/PlayerTornado.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
 #include "player_data/SavedKeys.h"
 
 namespace ww::test {
@@ -108,25 +106,6 @@ TEST_F(DestructionTest, DestructionHidesRemovesAndShowsItsPartsOnTheirTimes) {
   EXPECT_TRUE(object("pole").getComponent<ObjetoDestruivel>());  // the object itself stays, hidden
 }
 
-// A store whose mission slots cannot be read.
-class BrokenMissionStore final : public PreferenceStore {
- public:
-  explicit BrokenMissionStore(PreferenceStore& inner) : inner_(inner) {}
-  int32_t getInt(std::string_view key) override { return inner_.getInt(key); }
-  void setInt(std::string_view key, int32_t value) override { inner_.setInt(key, value); }
-  float getFloat(std::string_view key) override { return inner_.getFloat(key); }
-  void setFloat(std::string_view key, float value) override { inner_.setFloat(key, value); }
-  std::string getString(std::string_view key) override {
-    if (key.starts_with("idm")) throw std::runtime_error("slot unreadable");
-    return inner_.getString(key);
-  }
-  void setString(std::string_view key, std::string_view value) override { inner_.setString(key, value); }
-  std::vector<PrefEntry> snapshot() const override { return inner_.snapshot(); }
-
- private:
-  PreferenceStore& inner_;
-};
-
 TEST_F(DestructionTest, FailedMissionCountIsLoggedAndTheDestructionGoesOn) {
   std::vector<std::string> objects = coreObjects();
   objects.push_back(R"({"id": "car", "position": [20, 0, 0], "children": [{"id": "boom", "active": false}],
@@ -134,7 +113,7 @@ TEST_F(DestructionTest, FailedMissionCountIsLoggedAndTheDestructionGoesOn) {
       {"type": "ObjetoDestruivel", "mesh": "@car", "bxCollider": "@car", "explosoesParaSeremDestruidas": ["@boom"]}]})");
   load(sceneOf(objects));
   t.frames(1);
-  BrokenMissionStore broken(t.store());
+  UnreadableTextsStore broken(t.store(), "idm");
   t.engine().setService<PreferenceStore>(&broken);
   moveTornadoTo(Vec3(20, 0, 0));
   t.engine().setService<PreferenceStore>(&t.store());

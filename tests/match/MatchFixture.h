@@ -16,12 +16,34 @@
 #include "platform/audio/SilentAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/game_services/GameServices.h"
+#include "platform/prefs/PreferenceStore.h"
 #include "progression/MissionCompletedPopUp.h"
 #include "services/GameServicesSettings.h"
 #include "shell/MuteSwitch.h"
 #include "support/TestGame.h"
 
 namespace ww::test {
+
+// A store whose texts under one key prefix cannot be read: a stand-in for
+// any failure inside a call that reads them.
+class UnreadableTextsStore final : public PreferenceStore {
+ public:
+  UnreadableTextsStore(PreferenceStore& inner, std::string prefix) : inner_(inner), prefix_(std::move(prefix)) {}
+  int32_t getInt(std::string_view key) override { return inner_.getInt(key); }
+  void setInt(std::string_view key, int32_t value) override { inner_.setInt(key, value); }
+  float getFloat(std::string_view key) override { return inner_.getFloat(key); }
+  void setFloat(std::string_view key, float value) override { inner_.setFloat(key, value); }
+  std::string getString(std::string_view key) override {
+    if (key.starts_with(prefix_)) throw std::runtime_error("unreadable");
+    return inner_.getString(key);
+  }
+  void setString(std::string_view key, std::string_view value) override { inner_.setString(key, value); }
+  std::vector<PrefEntry> snapshot() const override { return inner_.snapshot(); }
+
+ private:
+  PreferenceStore& inner_;
+  std::string prefix_;
+};
 
 inline std::string joinObjects(const std::vector<std::string>& objects) {
   std::string out;

@@ -93,5 +93,15 @@ TEST_F(PickUpsTest, TooFewLocationsStopPlacingWithAWarning) {
   EXPECT_GT(warned, 0);
 }
 
+TEST_F(PickUpsTest, TimePickUpWithoutATimedMatchIsStillTaken) {
+  load(timeAttackScene({R"({"prefab": "timePickUp", "id": "pickUp", "position": [30, 0, 0]})"}));
+  finishCountdown();
+  moveTornadoTo(Vec3(30, 0, 0));
+  EXPECT_EQ(t.engine().findWithTag("time"), nullptr);
+  EXPECT_EQ(playsOf("pickup_time"), 1);
+  EXPECT_NE(t.engine().findByName("TimeFx"), nullptr);
+  EXPECT_TRUE(PontuacaoScript::isValendo);  // the time attack runs on untouched
+}
+
 }  // namespace
 }  // namespace ww::test

@@ -2,6 +2,8 @@
 // effects switch silences every one of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "match/MatchFixture.h"
 #include "platform/audio/AudioSource.h"
 
@@ -30,6 +32,17 @@ TEST_F(SoundsTest, EffectsPlayThroughTheSharedSourceAtTheirVolumes) {
   EXPECT_EQ(PontuacaoScript::qtdAtualDestruidos, 1);
   // The destruction came last and left its volume on the one source.
   EXPECT_FLOAT_EQ(component<AudioSource>("sound").getVolume(), 0.1f);
+}
+
+TEST_F(SoundsTest, FirstCountdownWordSoundsWhereverTheEmitterSitsInTheScene) {
+  std::vector<std::string> objects = coreObjects();
+  std::rotate(objects.begin(), objects.begin() + 1, objects.end());  // the emitter comes last
+  ASSERT_TRUE(objects.back().starts_with(R"({"id": "sound")"));
+  objects.push_back(kTimedManager);
+  std::rotate(objects.rbegin(), objects.rbegin() + 1, objects.rend());  // and the match first
+  load(sceneOf(objects));
+  t.frames(1);
+  EXPECT_EQ(playsOf("countdown_beep"), 1);
 }
 
 TEST_F(SoundsTest, SwitchedOffEffectsPlayNothing) {

@@ -220,5 +220,23 @@ TEST_F(TimedMatchTest, ExtraTimeContinuesTheClockInTheExtraColourForItsLength) {
   EXPECT_TRUE(GameManagerScript::isGaming);
 }
 
+TEST_F(TimedMatchTest, OverlappingExtraTimesEachRestoreTheColourTheyFound) {
+  load(timedScene());
+  finishCountdown();
+  GameManagerScript& m = manager();
+  Text& timer = text("timer");
+  const Color plain{0.2f, 0.4f, 0.6f, 1};
+  timer.setColor(plain);
+  const float before = m.timerPartida;
+  m.AdicionarTempoExtra(15);
+  t.seconds(5);
+  m.AdicionarTempoExtra(15);  // finds the clock already in the extra colour
+  EXPECT_NEAR(m.timerPartida, before + 30.0f - 5.0f, 0.05f);
+  t.seconds(10.1f);
+  EXPECT_EQ(timer.color(), plain);  // the first one ended
+  t.seconds(5);
+  EXPECT_EQ(timer.color(), m.corTempoExtra);  // the second put back what it found
+}
+
 }  // namespace
 }  // namespace ww::test

@@ -63,6 +63,17 @@ TEST_F(TornadoTest, StartYawChoosesTheJoystickMapping) {
   }
 }
 
+TEST_F(TornadoTest, ALaterMappingCallChangesTheSignsButNotTheFormula) {
+  loadWithStartYaw(0);
+  PlayerTornado& p = tornado();
+  p.CarregarMultiMovimento(90);
+  EXPECT_EQ(p.multiplicadorX, -1);
+  EXPECT_EQ(p.multiplicadorY, 1);
+  EXPECT_EQ(p.anguloPlayer, 0.0f);  // still the yaw read at start
+  GameManagerScript::isGaming = true;
+  expectNear(pushFor1s(1, 0), Vec3(-5, 0, 0), "right, 0-degree formula with the 90-degree signs");
+}
+
 TEST_F(TornadoTest, MovesOnlyWhileEitherMatchFlagIsSet) {
   loadWithStartYaw(0);
   expectNear(pushFor1s(1, 0), Vec3(0), "no match running");
