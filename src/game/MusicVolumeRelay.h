@@ -1,6 +1,7 @@
 // Lets a scene's volume slider reach the music object, which was made by an
 // earlier scene and kept alive (scene data can only bind to objects of its
-// own file): AlterarVolume() forwards to the kept SoundtrackManager.
+// own file): AlterarVolume() forwards to the kept SoundtrackManager. At start
+// it puts the slider tagged "Slider" where the music volume is, unnotified.
 #pragma once
 #include "platform/core/Component.h"
 
@@ -8,6 +9,7 @@ namespace ww {
 
 class MusicVolumeRelay : public Component {
  public:
+  void start() override;
   void AlterarVolume();
 };
 

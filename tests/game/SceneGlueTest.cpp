@@ -113,6 +113,13 @@ TEST(MusicVolumeRelay, ALaterScenesSliderSetsTheKeptMusicVolume) {
   EXPECT_FLOAT_EQ(music->getVolume(), 0.3f);
   t.object("slider")->getComponent<Slider>()->setValue(0.0f);
   EXPECT_FLOAT_EQ(music->getVolume(), 0.0f);
+
+  // Coming back to the menu, the slider starts where the music is.
+  music->setVolume(0.4f);
+  ASSERT_TRUE(t.load("Menu"));
+  t.frames(1);
+  EXPECT_FLOAT_EQ(t.object("slider")->getComponent<Slider>()->value(), 0.4f);
+  EXPECT_FLOAT_EQ(music->getVolume(), 0.4f);
 }
 
 TEST(MusicVolumeRelay, WithoutAMusicObjectTheSliderChangesNothing) {

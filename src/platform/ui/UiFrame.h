@@ -6,6 +6,8 @@
 
 namespace ww {
 
+class RectLayout;
+
 class GameObject;
 
 struct UiFrame {
@@ -16,6 +18,9 @@ struct UiFrame {
   // The frame below `parent` for a child that is `object` (for walks that
   // already hold the parent's frame).
   static UiFrame inside(const UiFrame& parent, const GameObject& object);
+
+ private:
+  static UiFrame scaledByTransform(UiFrame frame, const RectLayout& layout, const GameObject& object);
 };
 
 }  // namespace ww

@@ -161,3 +161,28 @@ TEST_F(RectLayoutTest, DrawListCarriesPanelAlphaAndLocksDown) {
 
 }  // namespace
 }  // namespace ww::test
+
+TEST(RectLayoutScale, LocalScaleShrinksTheRectAboutItsPivotAndItsChildren) {
+  ww::Engine engine;
+  ww::GameObject& canvasObject = engine.createObject("canvas");
+  auto& canvas = canvasObject.addComponent<ww::Canvas>();
+  canvas.setScreenSize(1280, 720);
+  ww::GameObject& panel = engine.createObject("panel", &canvasObject);
+  auto& layout = panel.addComponent<ww::RectLayout>();
+  layout.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  layout.setSize({400, 200});
+  ww::GameObject& child = engine.createObject("child", &panel);
+  auto& inner = child.addComponent<ww::RectLayout>();
+  inner.setAnchors({0, 0}, {1, 1});
+  inner.setSize({0, 0});
+
+  const ww::Rect full = layout.screenRect();
+  panel.transform().setLocalScale(ww::Vec3(0.5f));
+  const ww::Rect half = layout.screenRect();
+  EXPECT_FLOAT_EQ(half.width, full.width * 0.5f);
+  EXPECT_FLOAT_EQ(half.height, full.height * 0.5f);
+  EXPECT_FLOAT_EQ(half.x + half.width / 2, full.x + full.width / 2);  // about the centre pivot
+  EXPECT_FLOAT_EQ(inner.screenRect().width, half.width);
+  panel.transform().setLocalScale(ww::Vec3(0.0f));
+  EXPECT_FLOAT_EQ(layout.screenRect().width, 0.0f);
+}
