@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -19,6 +20,7 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceFile.h"
 #include "runner/Action.h"
+#include "runner/MatchBot.h"
 
 namespace ww {
 namespace {
@@ -90,10 +92,12 @@ Component* pressTarget(const Engine& engine, const CallText& call) {
 
 class Session {
  public:
-  Session(const RunOptions& options, PreferenceStore& prefs) : options_(options), game_(prefs, options_headlessConfig(options)) {}
+  Session(const RunOptions& options, PreferenceStore& prefs, std::string gameServicesPath)
+      : options_(options), game_(prefs, options_headlessConfig(options, std::move(gameServicesPath))) {}
 
-  static GameConfig options_headlessConfig(const RunOptions& o) {
+  static GameConfig options_headlessConfig(const RunOptions& o, std::string gameServicesPath = {}) {
     GameConfig config;
+    config.gameServicesPath = std::move(gameServicesPath);
     config.headless = true;
     config.language = o.lang;
     config.seed = o.seed;
@@ -113,10 +117,15 @@ class Session {
     if (!engine().loadSceneNow(options_.scene)) throw RunFailure{fmt::format("scene '{}' failed to load", options_.scene)};
     frames(1);  // the scene starts
     for (const Action& a : actions) perform(a);
+    if (options_.bot) {
+      playMatch();
+      return;
+    }
     frames(options_.frames);
   }
 
   nlohmann::ordered_json result() const {
+    if (botResult_) return *botResult_;
     return {{"scene", game_.engine().activeSceneName()},
             {"frames", frames_},
             {"seconds", std::round(static_cast<double>(frames_) * kFrameSeconds * 1000.0) / 1000.0}};
@@ -136,6 +145,14 @@ class Session {
     }
   }
 
+  // The bot plays the loaded map to its results; its line is the run's result.
+  void playMatch() {
+    if (!MatchBot::canPlay(engine()))
+      throw RunFailure{fmt::format("--bot: scene '{}' holds no match to play", engine().activeSceneName())};
+    MatchBot bot(engine());
+    botResult_ = bot.play();
+  }
+
   void press(const Action& a) {
     Component* target = pressTarget(engine(), a.call);
     Binding binding{Ref<Component>(target), a.call.operation, argumentValue(engine(), a.call.argument)};
@@ -152,6 +169,7 @@ class Session {
   const RunOptions& options_;
   Game game_;
   int frames_ = 0;
+  std::optional<nlohmann::ordered_json> botResult_;
 };
 
 }  // namespace
@@ -164,10 +182,6 @@ int runHeadless(const RunOptions& options) {
       return 2;
     }
     setFixedToday(date);
-  }
-  if (options.bot) {
-    std::fprintf(stderr, "error: --bot needs the match, which this build does not have yet\n");
-    return 2;
   }
   if (options.scene.empty()) {
     std::fprintf(stderr, "error: --headless needs --scene NAME\n");
@@ -202,7 +216,7 @@ int runHeadless(const RunOptions& options) {
   nlohmann::ordered_json result;
   std::vector<PrefEntry> after;
   try {
-    Session session(options, working);
+    Session session(options, working, preferenceDatabasePath(*store));
     session.run(actions);
     result = session.result();
     after = working.snapshot();

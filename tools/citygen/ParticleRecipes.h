@@ -1,0 +1,55 @@
+// The particle systems the map uses, as scene-data components: bursts of
+// dust and debris, lingering smoke, blasts, sparkles and the tornado's
+// funnels. Sizes scale with the thing that emits them.
+#pragma once
+#include <algorithm>
+#include <string>
+
+#include "JsonBits.h"
+
+namespace citygen {
+
+class ParticleRecipes {
+ public:
+  // A one-off puff when something is wrecked; `extent` is its size in metres.
+  static Json dust(const std::string& color, double extent) {
+    const int burst = std::clamp(static_cast<int>(6 + extent * 3), 6, 80);
+    return {{"type", "ParticleSystem"}, {"emissionRate", 0}, {"burstCount", burst}, {"looping", false},
+            {"duration", 1}, {"lifetime", 1.2}, {"startSize", num(0.3 + extent * 0.12)},
+            {"speed", num(2 + extent * 0.25)}, {"shape", "sphere"}, {"shapeRadius", num(0.3 + extent * 0.3)},
+            {"color", color + "FF"}, {"endColor", color + "00"}};
+  }
+
+  // Smoke rising from rubble for as long as the rubble lasts.
+  static Json smoke(double extent) {
+    return {{"type", "ParticleSystem"}, {"emissionRate", num(3 + extent * 0.5)}, {"looping", true},
+            {"duration", 8}, {"lifetime", 2.5}, {"startSize", num(0.6 + extent * 0.1)}, {"speed", 1.5},
+            {"shape", "cone"}, {"shapeAngle", 15}, {"shapeRadius", num(0.4 + extent * 0.25)},
+            {"color", "#5A5A5AC0"}, {"endColor", "#8A8A8A00"}};
+  }
+
+  // A flash of fire and sparks.
+  static Json blast(const std::string& color, int burst, double radius, double size) {
+    return {{"type", "ParticleSystem"}, {"emissionRate", 0}, {"burstCount", burst}, {"maxParticles", burst + 10},
+            {"looping", false}, {"duration", 1.5}, {"lifetime", 1.4}, {"startSize", num(size)},
+            {"speed", num(radius * 1.2)}, {"shape", "sphere"}, {"shapeRadius", num(radius * 0.2)},
+            {"color", color + "FF"}, {"endColor", "#40302000"}};
+  }
+
+  // A soft glow around a pick-up.
+  static Json sparkle(const std::string& color) {
+    return {{"type", "ParticleSystem"}, {"emissionRate", 6}, {"looping", true}, {"lifetime", 1.0},
+            {"startSize", 0.25}, {"speed", 0.8}, {"shape", "sphere"}, {"shapeRadius", 0.8},
+            {"color", color + "FF"}, {"endColor", color + "00"}};
+  }
+
+  // One layer of the tornado: a funnel of whirling dust.
+  static Json funnel(const std::string& color, double rate, double radius, double angle, double speed) {
+    return {{"type", "ParticleSystem"}, {"emissionRate", num(rate)}, {"maxParticles", 400}, {"looping", true},
+            {"lifetime", 1.6}, {"startSize", 0.6}, {"speed", num(speed)}, {"shape", "funnel"},
+            {"shapeAngle", num(angle)}, {"shapeRadius", num(radius)},
+            {"color", color + "E0"}, {"endColor", color + "00"}};
+  }
+};
+
+}  // namespace citygen
