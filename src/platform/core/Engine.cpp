@@ -14,6 +14,7 @@ namespace {
 Engine* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-6;  // waits end on the frame that reaches them
 constexpr int kMaxFixedStepsPerFrame = 10;
+constexpr size_t kMinReclaimBatch = 256;
 
 template <class F>
 void forEachInTree(GameObject& root, F&& f) {
@@ -481,9 +482,14 @@ void Engine::destroyTreeNow(GameObject& root) {
     o->markDead();
   }
   anyDead_ = true;
+  deadObjects_ += tree.size();
 }
 
-void Engine::purgeDead() {
+// Destroyed objects are already unreachable (their Refs read empty and
+// lookups skip them); their memory is given back in batches, because
+// compacting the object list costs a pass over every object of the map and
+// a match destroys something nearly every frame.
+void Engine::purgeDead(bool all) {
   if (!anyDead_) return;
   anyDead_ = false;
   auto deadComponent = [](Component* c) { return c->dead_; };
@@ -492,7 +498,10 @@ void Engine::purgeDead() {
   std::erase_if(lateUpdatables_, deadComponent);
   std::erase_if(pendingStart_, deadComponent);
   std::erase_if(sequences_, [](const std::unique_ptr<SequenceSlot>& s) { return !s->handle; });
+  const size_t batch = std::max<size_t>(kMinReclaimBatch, objects_.size() / 8);
+  if (!all && deadObjects_ < batch) return;
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
+  deadObjects_ = 0;
 }
 
 // ---- scenes -----------------------------------------------------------------------------
@@ -591,7 +600,7 @@ bool Engine::swapTo(const std::string& name, int newSceneId) {
   for (auto& o : objects_)
     if (o->live_ && o->sceneId_ == activeSceneId_ && !o->parent_ && !o->destroying_) oldRoots.push_back(o.get());
   for (GameObject* root : oldRoots) destroyTreeNow(*root);
-  purgeDead();
+  purgeDead(true);
   activeSceneId_ = newSceneId;
   activeSceneName_ = name;
   std::vector<GameObject*> newRoots;

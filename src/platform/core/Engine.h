@@ -176,7 +176,7 @@ class Engine {
   void advanceLoads();
   void processDestroyQueue();
   void destroyTreeNow(GameObject& root);
-  void purgeDead();
+  void purgeDead(bool all = false);
   void stopSequencesOf(const GameObject& object);
   std::unique_ptr<SceneBuild> beginBuild(std::string_view name);
   bool swapTo(const std::string& name, int newSceneId);
@@ -197,6 +197,7 @@ class Engine {
   int buildingSceneId_ = 1;
   int nextSceneId_ = 2;
   bool anyDead_ = false;
+  size_t deadObjects_ = 0;  // destroyed, not yet given back
   SequenceSlot* runningSequence_ = nullptr;
   Time time_;
   Random random_;
