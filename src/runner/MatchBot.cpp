@@ -8,6 +8,7 @@
 
 #include "match/GameManagerScript.h"
 #include "match/ObjetoDestruivel.h"
+#include "progression/LevelSystemCalculator.h"
 #include "match/PlayerTornado.h"
 #include "match/PontuacaoScript.h"
 #include "platform/input/Joystick.h"
@@ -200,7 +201,16 @@ nlohmann::ordered_json MatchBot::result() const {
           {"total", total},
           {"percent", percent},
           {"seconds", roundTwo(seconds)},
-          {"coins", saved::coins.get() - coinsBefore_}};
+          {"coins", saved::coins.get() - coinsBefore_},
+          {"xp", awardedXp()},
+          {"level", saved::level.get()}};
+}
+
+// The experience the results screen awarded (none when the match never ended).
+int32_t MatchBot::awardedXp() const {
+  if (!finished_) return 0;
+  const LevelSystemCalculator* award = engine_.findFirst<LevelSystemCalculator>();
+  return award ? award->CalcularXP() : 0;
 }
 
 }  // namespace ww

@@ -45,6 +45,7 @@ class MatchBot {
   void observe();
   bool over() const { return over_; }
   nlohmann::ordered_json result() const;
+  int32_t awardedXp() const;
 
  private:
   bool timed() const { return timed_; }

@@ -79,7 +79,14 @@ void expectConsistentLine(const Line& line, const std::string& scene, const std:
   std::vector<std::string> keys;
   for (auto it = line.begin(); it != line.end(); ++it) keys.push_back(it.key());
   EXPECT_EQ(keys, (std::vector<std::string>{"scene", "mode", "finished", "destroyed", "total", "percent", "seconds",
-                                            "coins"}));
+                                            "coins", "xp", "level"}));
+  // A new player: the award of a finished match is what the level rule makes of it.
+  if (line["finished"].get<bool>()) {
+    int xp = line["xp"].get<int>(), level = 0;
+    EXPECT_GT(xp, 0);
+    for (int need = 500; xp >= need; need = ++level * 1000) xp -= need;
+    EXPECT_EQ(line["level"].get<int>(), level);
+  }
   EXPECT_EQ(line["scene"], scene);
   EXPECT_EQ(line["mode"], mode);
   const double destroyed = line["destroyed"].get<double>(), total = line["total"].get<double>();

@@ -167,9 +167,13 @@ class HudBuilder {
                         Json::array({layout({0.5, 0}, {0.5, 0}, 120, 64, 230, 308), image("#FFFFFF", "double_coins")}),
                         Json::array(), false));
     card.push_back(experiencePanel());
-    card.push_back(button("botaoMenuResultado", "BotaoMenu", layout({0.5, 1}, {0.5, 1}, 440, 96, 0, -24), "#1E88E5",
+    card.push_back(button("botaoMenuResultado", "BotaoMenu", layout({0.5, 1}, {0.5, 1}, 350, 96, -190, -24), "#1E88E5",
                           Json::array({opCall("botaoMenuResultado", "MudadordeScene", "MudarCena")}), "Menu", "Menu",
                           {{"type", "MudadordeScene"}, {"cena", "Main"}}));
+    // A rewarded video pays the match's experience once more.
+    card.push_back(button("botaoVideo", "BotaoVideo", layout({0.5, 1}, {0.5, 1}, 350, 96, 190, -24), "#8E24AA",
+                          Json::array({opCall("telaGameOver", "GoogleRewardScript", "ShowAd")}), "Vídeo: +XP",
+                          "Video: +XP"));
     Json children = Json::array({
         node("", "Fundo", Json::array({stretch(), image("#000000C0")})),
         node("", "Cartao", Json::array({layout({0.5, 0.5}, {0.5, 0.5}, 780, 680, 0, 0), image("#1E2A44F2", "card")}), card),
@@ -178,7 +182,10 @@ class HudBuilder {
                   {"txtLevelAtual", idRef("txtLevelAtual")}, {"txtProxLevel", idRef("txtProxLevel")},
                   {"txtXPBarra", idRef("txtXPBarra")}, {"sliderLevel", idRef("sliderLevel")},
                   {"anim", idRef("seloNivel")}, {"isTimer", !timed}};
-    return node("telaGameOver", "TelaGameOver", Json::array({stretch(), award}), children, false);
+    // Desktop and web pick no platform identifier: the scene gives the one the placement keeps.
+    Json rewarded = {{"type", "GoogleRewardScript"}, {"btnAd", idRef("botaoVideo")}, {"gotCoinsAudio", "reward"},
+                     {"adIDFinal", "whirlwind-rewarded-desktop"}};
+    return node("telaGameOver", "TelaGameOver", Json::array({stretch(), award, rewarded}), children, false);
   }
 
   // The experience the match earned and the level bar it fills.
