@@ -1,11 +1,9 @@
-// Command line front door: headless runs here, the window comes from the
-// window module.
+// Command line front door: a headless run or a run in a window.
 #include "runner/Runner.h"
-
-#include <cstdio>
 
 #include "runner/HeadlessRun.h"
 #include "runner/RunOptions.h"
+#include "runner/WindowRun.h"
 
 namespace ww {
 
@@ -13,8 +11,7 @@ int runMain(int argc, char** argv) {
   RunOptions options;
   if (std::optional<int> exit = parseCommandLine(argc, argv, options)) return *exit;
   if (options.headless) return runHeadless(options);
-  std::fprintf(stderr, "error: this build has no window yet; run with --headless --scene NAME\n");
-  return 2;
+  return runWindow(options);
 }
 
 }  // namespace ww

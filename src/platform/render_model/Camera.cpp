@@ -1,6 +1,9 @@
 // Camera: matrices from the transform and the active-camera lookup.
 #include "platform/render_model/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
@@ -17,10 +20,24 @@ void Camera::setClipPlanes(float nearClip, float farClip) {
   farClip_ = farClip > nearClip_ ? farClip : nearClip_ * 2;
 }
 
+float Camera::followZoom() const {
+  const GameObject* target = follow_.get();
+  if (!target) return 1.0f;
+  const float scale = std::abs(target->transform().lossyScale().x);
+  return std::max(0.6f, 1.0f + followZoomPerScale_ * (scale - 1.0f));
+}
+
 Vec3 Camera::followPosition() const {
   const GameObject* target = follow_.get();
   if (!target) return transform().position();
-  return target->transform().position() + Vec3(0, followHeight_, -followDistance_);
+  const Quat facing = Transform::fromEuler(Vec3(0, target->transform().yaw(), 0));
+  return target->transform().position() + facing * (Vec3(0, followHeight_, -followDistance_) * followZoom());
+}
+
+Vec3 Camera::followAngles() const {
+  const GameObject* target = follow_.get();
+  const float yaw = target ? target->transform().yaw() : transform().eulerAngles().y;
+  return {transform().eulerAngles().x, yaw, 0};
 }
 
 Mat4 Camera::viewMatrix() const {

@@ -28,7 +28,13 @@ class Camera : public Component {
   void setFollowHeight(float height) { followHeight_ = height; }
   // Where the follow parameters put the camera: behind the target along world
   // -z and above it; the camera's own position when it follows nothing.
+  // Where a following camera wants to be: behind the target as the target
+  // faces (its yaw), farther away as the target grows (followZoomPerScale
+  // per unit of the target's x scale above 1).
   Vec3 followPosition() const;
+  Vec3 followAngles() const;  // the camera's own pitch, the target's yaw
+  float followZoomPerScale() const { return followZoomPerScale_; }
+  float followZoom() const;
 
   Mat4 viewMatrix() const;
   Mat4 projectionMatrix(float aspect) const;  // aspect = width / height
@@ -45,6 +51,7 @@ class Camera : public Component {
   Ref<GameObject> follow_;
   float followDistance_ = 12;
   float followHeight_ = 14;
+  float followZoomPerScale_ = 0.3f;
 };
 
 }  // namespace ww

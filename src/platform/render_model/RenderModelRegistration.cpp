@@ -31,7 +31,8 @@ void registerRenderModelComponents() {
       .field("clearColor", &Camera::clearColor_)
       .field("follow", &Camera::follow_)
       .field("followDistance", &Camera::followDistance_)
-      .field("followHeight", &Camera::followHeight_);
+      .field("followHeight", &Camera::followHeight_)
+      .field("followZoomPerScale", &Camera::followZoomPerScale_);
 
   registry.add<ParticleSystem>("ParticleSystem")
       .field("emissionRate", &ParticleSystem::authoredRate_)

@@ -62,5 +62,34 @@ TEST(Camera, FollowPositionSitsBehindAndAboveTheTarget) {
   EXPECT_EQ(camera.followPosition(), Vec3(1, 2, 3));
 }
 
+// Screen-up must stay stick-up: the camera sits behind the target as the
+// target faces, and pulls back as the target grows.
+TEST(Camera, FollowTurnsWithTheTargetsYawAndPullsBackAsItGrows) {
+  Engine engine;
+  Camera& camera = engine.createObject("mapCamera").addComponent<Camera>();
+  camera.transform().setEulerAngles({50, 0, 0});
+  GameObject& player = engine.createObject("player");
+  camera.setFollow(&player);
+  camera.setFollowDistance(10);
+  camera.setFollowHeight(20);
+  struct Case {
+    float yaw;
+    Vec3 behind;
+  };
+  for (const Case& c : {Case{0, {0, 20, -10}}, Case{90, {-10, 20, 0}}, Case{180, {0, 20, 10}}, Case{270, {10, 20, 0}}}) {
+    player.transform().setEulerAngles({0, c.yaw, 0});
+    const Vec3 at = camera.followPosition();
+    EXPECT_NEAR(at.x, c.behind.x, 1e-4) << c.yaw;
+    EXPECT_NEAR(at.y, c.behind.y, 1e-4) << c.yaw;
+    EXPECT_NEAR(at.z, c.behind.z, 1e-4) << c.yaw;
+    EXPECT_EQ(camera.followAngles(), Vec3(50, c.yaw, 0));
+  }
+  player.transform().setEulerAngles({0, 0, 0});
+  player.transform().setLocalScale(Vec3(11));  // 1 + 0.3 * 10 = 4x farther
+  EXPECT_NEAR(camera.followPosition().y, 80, 1e-3);
+  player.transform().setLocalScale(Vec3(0.5f));  // never closer than 0.6x... here 0.85x
+  EXPECT_NEAR(camera.followPosition().z, -8.5f, 1e-4);
+}
+
 }  // namespace
 }  // namespace ww

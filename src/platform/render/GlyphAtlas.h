@@ -1,0 +1,60 @@
+// Glyphs of the two UI faces (regular and bold) as signed distance fields
+// in the shared atlas, baked once at one size and drawn sharp at any size.
+// Latin-1 and Latin Extended-A are baked up front, so accented Portuguese
+// and Spanish text never waits; any other code point the font has is baked
+// the first time it is asked for. Metrics are in pixels at the bake size.
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/AtlasImage.h"
+
+namespace ww {
+
+enum class FontFace { regular = 0, bold = 1 };
+
+struct Glyph {
+  bool hasBitmap = false;  // false for spaces
+  AtlasRegion region;      // in the atlas, padding included
+  float xOffset = 0;       // pen to the bitmap's left edge
+  float yOffset = 0;       // baseline to the bitmap's top edge (negative above it)
+  float advance = 0;       // pen movement after the glyph
+};
+
+class GlyphAtlas {
+ public:
+  static constexpr float kBakeEmPixels = 36.0f;
+  static constexpr int kPadding = 5;  // distance-field reach, pixels at the bake size
+
+  explicit GlyphAtlas(AtlasImage& atlas);
+  ~GlyphAtlas();
+  GlyphAtlas(const GlyphAtlas&) = delete;
+  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+  // Reads the font files (the bold path may be empty or fail: bold then uses
+  // the regular face). False when the regular face is unusable.
+  bool load(const std::string& regularPath, const std::string& boldPath);
+  bool ready() const { return faces_[0] != nullptr; }
+
+  // The glyph of a code point, baking it on first use; null when the font has
+  // none (callers draw a substitute).
+  const Glyph* glyph(FontFace face, char32_t codepoint);
+  bool covers(FontFace face, char32_t codepoint) const;
+  float kerning(FontFace face, char32_t left, char32_t right) const;
+  float ascent(FontFace face) const;   // above the baseline, positive
+  float descent(FontFace face) const;  // below the baseline, positive
+  float lineHeight(FontFace face) const;
+
+  static bool prebaked(char32_t codepoint) { return codepoint >= 0x20 && codepoint <= 0x17F; }
+
+ private:
+  struct Face;
+  Face* face(FontFace which) const;
+  const Glyph* bake(Face& face, char32_t codepoint);
+
+  AtlasImage& atlas_;
+  std::unique_ptr<Face> faces_[2];
+};
+
+}  // namespace ww

@@ -1,0 +1,36 @@
+// Every procedural icon painted once into the shared atlas as a distance
+// field (the same encoding as the glyphs, so one shader draws both), and
+// the lookup from a sprite name to its cell.
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "platform/render/AtlasImage.h"
+#include "platform/render/IconKind.h"
+
+namespace ww {
+
+struct IconCell {
+  IconKind kind = IconKind::disc;
+  AtlasRegion region;
+  Color natural;
+  bool painted = false;
+};
+
+class IconAtlas {
+ public:
+  static constexpr int kCellPixels = 64;
+  static constexpr float kSpreadPixels = 6.0f;  // distance that spans half the encoding
+
+  explicit IconAtlas(AtlasImage& atlas);
+
+  // The icon a sprite name draws as, or null for a rounded rect.
+  const IconCell* forSprite(std::string_view spriteName) const;
+  const IconCell& cell(IconKind kind) const { return cells_[static_cast<int>(kind)]; }
+
+ private:
+  void paint(AtlasImage& atlas, IconKind kind);
+  std::array<IconCell, kIconKindCount> cells_;
+};
+
+}  // namespace ww

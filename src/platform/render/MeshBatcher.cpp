@@ -1,0 +1,130 @@
+// The per-frame grouping pass: one walk over the renderers, placements
+// built directly from the transforms, culling, fades, then the runs joined.
+#include "platform/render/MeshBatcher.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/render/SightLine.h"
+#include "platform/render_model/MeshRenderer.h"
+
+namespace ww {
+namespace {
+
+bool isWithin(const GameObject& object, const GameObject* ancestor) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (o == ancestor) return true;
+  return false;
+}
+
+Mat4 affine(Vec3 position, const glm::mat3& rotation, Vec3 scale) {
+  Mat4 m(1.0f);
+  m[0] = Vec4(rotation[0] * scale.x, 0);
+  m[1] = Vec4(rotation[1] * scale.y, 0);
+  m[2] = Vec4(rotation[2] * scale.z, 0);
+  m[3] = Vec4(position, 1);
+  return m;
+}
+
+Mat4 worldOf(const Transform& t) {
+  const Mat4 local = affine(t.localPosition(), glm::mat3_cast(t.localRotation()), t.localScale());
+  const Transform* parent = t.parent();
+  return parent ? worldOf(*parent) * local : local;
+}
+
+}  // namespace
+
+Mat4 MeshBatcher::placementOf(const MeshRenderer& renderer) {
+  const Vec3 turn = renderer.meshRotation();
+  const glm::mat3 rotation = turn == Vec3(0.0f) ? glm::mat3(1.0f) : glm::mat3_cast(Transform::fromEuler(turn));
+  return worldOf(renderer.transform()) * affine(renderer.meshOffset(), rotation, renderer.meshScale());
+}
+
+bool MeshBatcher::inView(const MeshRenderer& renderer, const Mat4& m, const BatchView& view) {
+  if (!view.volume) return true;
+  const Vec3 center(m[3]);
+  const float radius = 0.5f * std::sqrt(glm::dot(Vec3(m[0]), Vec3(m[0])) + glm::dot(Vec3(m[1]), Vec3(m[1])) +
+                                        glm::dot(Vec3(m[2]), Vec3(m[2])));
+  if (view.volume->reaches(center, radius)) return true;
+  if (!view.shadowsShown || !renderer.castsShadows() || view.towardsSun.y <= 0.05f) return false;
+  // The shadow runs from the object down to the ground along the sun: a
+  // sphere round both ends holds it.
+  const float top = std::max(center.y + radius, 0.0f);
+  const Vec3 onGround = center - view.towardsSun * (top / view.towardsSun.y);
+  const Vec3 middle = (center + onGround) * 0.5f;
+  return view.volume->reaches(middle, radius + glm::length(center - onGround) * 0.5f);
+}
+
+Vec3 MeshBatcher::sightPoint(const GameObject& player) {
+  const Transform& t = player.transform();
+  return t.position() + Vec3(0, 0.5f * std::abs(t.lossyScale().y), 0);
+}
+
+float MeshBatcher::fadeAlpha(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view,
+                             float seconds) {
+  if (!renderer.fadeable() || !view.playerPoint) return 1;
+  bool blocking = SightLine(view.eye, *view.playerPoint).blockedBy(placement);
+  if (blocking && view.player && isWithin(renderer.gameObject(), view.player)) blocking = false;
+  return fades_.update(&renderer, blocking, seconds);
+}
+
+void MeshBatcher::sortFarToNear(std::vector<MeshInstance>& list, Vec3 eye) {
+  std::sort(list.begin(), list.end(), [eye](const MeshInstance& a, const MeshInstance& b) {
+    const Vec3 da = a.position() - eye, db = b.position() - eye;
+    return glm::dot(da, da) > glm::dot(db, db);
+  });
+}
+
+void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const BatchView& view, float seconds,
+                        MeshBatches& out) {
+  out.clear();
+  for (auto& kindRuns : runs_)
+    for (auto& run : kindRuns) run.clear();
+  fades_.beginFrame();
+  for (const MeshRenderer* renderer : renderers) {
+    if (!renderer->visible()) {
+      ++out.hidden;
+      continue;
+    }
+    const Color color = renderer->color();
+    if (!(color.a > 0)) continue;  // fully transparent: nothing to draw
+    const int kind = PrimitiveMeshes::indexOf(renderer->mesh());
+    const Mat4 placement = placementOf(*renderer);
+    if (!inView(*renderer, placement, view)) {
+      ++out.culled;
+      continue;
+    }
+    const float alpha = fadeAlpha(*renderer, placement, view, seconds);
+    const MeshInstance instance = MeshInstance::make(placement, color, renderer->secondaryColor(),
+                                                     meshDetailFromName(renderer->detail()), alpha);
+    ++out.visible;
+    if (alpha < 1) ++out.faded;
+    if (instance.color[3] < 255) {
+      out.blended[kind].push_back(instance);
+      continue;
+    }
+    const bool mirrored = glm::determinant(glm::mat3(placement)) < 0;
+    const Run run = renderer->castsShadows() ? (mirrored ? kMirroredCasters : kCasters)
+                                             : (mirrored ? kMirroredOthers : kOthers);
+    runs_[kind][run].push_back(instance);
+  }
+  fades_.endFrame();
+  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
+    OpaqueBatch& batch = out.opaque[kind];
+    auto& kindRuns = runs_[kind];
+    for (int run = 0; run < kRunCount; ++run) {
+      if (run == kMirroredCasters) batch.mirroredBegin = batch.instances.size();
+      if (run == kMirroredOthers) batch.casterCount = batch.instances.size();
+      if (run == kOthers) batch.mirroredEnd = batch.instances.size();
+      batch.instances.insert(batch.instances.end(), kindRuns[run].begin(), kindRuns[run].end());
+    }
+    sortFarToNear(out.blended[kind], view.eye);
+  }
+}
+
+}  // namespace ww

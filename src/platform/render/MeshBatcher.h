@@ -1,0 +1,52 @@
+// Turns the scene's mesh renderers into per-kind instance lists in one pass:
+// hidden renderers are skipped, so are those the camera cannot see (unless
+// their shadow may fall in view), fadeable ones that stand between the
+// camera and the player fade (eased over time), translucent colours go to
+// the blended pass, and casters are ordered first for the shadow passes.
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/FadeTracker.h"
+#include "platform/render/MeshBatches.h"
+#include "platform/render/ViewVolume.h"
+
+namespace ww {
+
+class GameObject;
+class MeshRenderer;
+
+struct BatchView {
+  Vec3 eye{0.0f};
+  const GameObject* player = nullptr;  // the "Player"-tagged object, if any
+  std::optional<Vec3> playerPoint;     // where the camera's line of sight to the player ends
+  const ViewVolume* volume = nullptr;  // what the camera sees; null culls nothing
+  bool shadowsShown = false;           // keep casters whose shadow may reach the view
+  Vec3 towardsSun{0, 1, 0};
+};
+
+class MeshBatcher {
+ public:
+  // `seconds` is the real time since the last frame (fades ease by it).
+  void build(const std::vector<MeshRenderer*>& renderers, const BatchView& view, float seconds, MeshBatches& out);
+
+  // The point of the player the camera should keep in sight: a little above
+  // the object's origin, in proportion to its height.
+  static Vec3 sightPoint(const GameObject& player);
+  // The same matrix as MeshRenderer::meshToWorld(), built without the
+  // general matrix products (the batcher's largest cost per renderer).
+  static Mat4 placementOf(const MeshRenderer& renderer);
+
+ private:
+  float fadeAlpha(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view, float seconds);
+  static bool inView(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view);
+  static void sortFarToNear(std::vector<MeshInstance>& list, Vec3 eye);
+
+  // The four opaque runs of each kind while a frame is gathered, in their final order.
+  enum Run { kCasters, kMirroredCasters, kMirroredOthers, kOthers, kRunCount };
+  FadeTracker fades_;
+  std::vector<MeshInstance> runs_[PrimitiveMeshes::kMeshKindCount][kRunCount];
+};
+
+}  // namespace ww

@@ -1,0 +1,35 @@
+// One frame's meshes grouped for drawing, per mesh kind: the opaque run
+// [casters][mirrored casters][mirrored non-casters][non-casters], so the
+// shadow passes draw a prefix and mirrored placements (their winding turned
+// round) a middle range, and the blended instances (faded or translucent),
+// far to near.
+#pragma once
+#include <array>
+#include <vector>
+
+#include "platform/render/MeshInstance.h"
+#include "platform/render/PrimitiveMeshes.h"
+
+namespace ww {
+
+struct OpaqueBatch {
+  std::vector<MeshInstance> instances;
+  size_t casterCount = 0;     // instances[0, casterCount) cast shadows
+  size_t mirroredBegin = 0;   // instances[mirroredBegin, mirroredEnd) are mirrored
+  size_t mirroredEnd = 0;
+};
+
+struct MeshBatches {
+  std::array<OpaqueBatch, PrimitiveMeshes::kMeshKindCount> opaque;
+  std::array<std::vector<MeshInstance>, PrimitiveMeshes::kMeshKindCount> blended;
+  size_t visible = 0;  // drawn this frame, opaque and blended
+  size_t hidden = 0;   // disabled renderers
+  size_t culled = 0;   // out of the camera's sight
+  size_t faded = 0;    // drawn see-through because they stand in front of the player
+
+  void clear();
+  size_t opaqueCount() const;
+  size_t blendedCount() const;
+};
+
+}  // namespace ww

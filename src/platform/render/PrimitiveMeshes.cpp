@@ -1,0 +1,187 @@
+// The primitive shapes. Faces are added through helpers that order each
+// triangle to face along its intended normal, so every shape winds
+// counter-clockwise from outside without hand-checked index lists.
+#include "platform/render/PrimitiveMeshes.h"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+namespace ww {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+// Coarse enough that a city of thousands of round props stays cheap to
+// transform on a software rasteriser, fine enough to read as round.
+constexpr int kRoundSegments = 16;
+constexpr int kSphereRings = 10;
+
+class ShapeBuilder {
+ public:
+  uint16_t vertex(Vec3 position, Vec3 normal) {
+    mesh_.vertices.push_back({position, glm::normalize(normal)});
+    return static_cast<uint16_t>(mesh_.vertices.size() - 1);
+  }
+
+  // Keeps the winding that faces `outward`.
+  void triangle(uint16_t a, uint16_t b, uint16_t c, Vec3 outward) {
+    const Vec3 pa = mesh_.vertices[a].position, pb = mesh_.vertices[b].position, pc = mesh_.vertices[c].position;
+    const Vec3 face = glm::cross(pb - pa, pc - pa);
+    if (glm::dot(face, outward) < 0) std::swap(b, c);
+    mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
+  }
+
+  // A flat quad with corners in order around its edge.
+  void flatQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal) {
+    const uint16_t ia = vertex(a, normal), ib = vertex(b, normal), ic = vertex(c, normal), id = vertex(d, normal);
+    triangle(ia, ib, ic, normal);
+    triangle(ia, ic, id, normal);
+  }
+
+  void flatTriangle(Vec3 a, Vec3 b, Vec3 c, Vec3 normal) {
+    triangle(vertex(a, normal), vertex(b, normal), vertex(c, normal), normal);
+  }
+
+  // A disc at height y facing up (+1) or down (-1).
+  void cap(float y, float facing) {
+    const Vec3 normal(0, facing, 0);
+    const uint16_t center = vertex({0, y, 0}, normal);
+    const uint16_t first = ringVertices(y, 0.5f, [&](Vec3) { return normal; });
+    for (int i = 0; i < kRoundSegments; ++i)
+      triangle(center, static_cast<uint16_t>(first + i), static_cast<uint16_t>(first + i + 1), normal);
+  }
+
+  // kRoundSegments + 1 vertices round a circle (the seam repeats), returning the first.
+  template <class NormalAt>
+  uint16_t ringVertices(float y, float radius, NormalAt normalAt) {
+    const uint16_t first = static_cast<uint16_t>(mesh_.vertices.size());
+    for (int i = 0; i <= kRoundSegments; ++i) {
+      const float angle = 2 * kPi * static_cast<float>(i) / kRoundSegments;
+      const Vec3 p(std::cos(angle) * radius, y, std::sin(angle) * radius);
+      vertex(p, normalAt(p));
+    }
+    return first;
+  }
+
+  void setNormal(uint16_t index, Vec3 normal) { mesh_.vertices[index].normal = normal; }
+  MeshData take() { return std::move(mesh_); }
+
+ private:
+  MeshData mesh_;
+};
+
+MeshData buildBox() {
+  ShapeBuilder b;
+  for (int axis = 0; axis < 3; ++axis)
+    for (float side : {-0.5f, 0.5f}) {
+      Vec3 normal(0.0f);
+      normal[axis] = side * 2;
+      const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+      Vec3 corners[4];
+      const float us[4] = {-0.5f, 0.5f, 0.5f, -0.5f}, vs[4] = {-0.5f, -0.5f, 0.5f, 0.5f};
+      for (int i = 0; i < 4; ++i) {
+        corners[i][axis] = side;
+        corners[i][u] = us[i];
+        corners[i][v] = vs[i];
+      }
+      b.flatQuad(corners[0], corners[1], corners[2], corners[3], normal);
+    }
+  return b.take();
+}
+
+MeshData buildCylinder() {
+  ShapeBuilder b;
+  auto radial = [](Vec3 p) { return Vec3(p.x, 0, p.z); };
+  const uint16_t bottom = b.ringVertices(-0.5f, 0.5f, radial);
+  const uint16_t top = b.ringVertices(0.5f, 0.5f, radial);
+  for (int i = 0; i < kRoundSegments; ++i) {
+    const uint16_t b0 = static_cast<uint16_t>(bottom + i), b1 = static_cast<uint16_t>(bottom + i + 1);
+    const uint16_t t0 = static_cast<uint16_t>(top + i), t1 = static_cast<uint16_t>(top + i + 1);
+    const float mid = 2 * kPi * (static_cast<float>(i) + 0.5f) / kRoundSegments;
+    const Vec3 outward(std::cos(mid), 0, std::sin(mid));
+    b.triangle(b0, b1, t1, outward);
+    b.triangle(b0, t1, t0, outward);
+  }
+  b.cap(0.5f, 1);
+  b.cap(-0.5f, -1);
+  return b.take();
+}
+
+MeshData buildCone() {
+  ShapeBuilder b;
+  // The side's normal leans up by the slope: radius 0.5 over height 1.
+  auto slanted = [](Vec3 p) { return Vec3(p.x * 2, 0.5f, p.z * 2); };
+  const uint16_t base = b.ringVertices(-0.5f, 0.5f, slanted);
+  for (int i = 0; i < kRoundSegments; ++i) {
+    const float mid = 2 * kPi * (static_cast<float>(i) + 0.5f) / kRoundSegments;
+    const Vec3 midNormal(std::cos(mid), 0.5f, std::sin(mid));
+    const uint16_t apex = b.vertex({0, 0.5f, 0}, midNormal);
+    b.triangle(static_cast<uint16_t>(base + i), static_cast<uint16_t>(base + i + 1), apex, midNormal);
+  }
+  b.cap(-0.5f, -1);
+  return b.take();
+}
+
+MeshData buildSphere() {
+  ShapeBuilder b;
+  std::vector<uint16_t> rings;
+  for (int ring = 0; ring <= kSphereRings; ++ring) {
+    const float polar = kPi * static_cast<float>(ring) / kSphereRings;
+    const float y = 0.5f * std::cos(polar), radius = 0.5f * std::sin(polar);
+    rings.push_back(b.ringVertices(y, radius, [](Vec3 p) {
+      const float length = glm::length(p);
+      return length > 0 ? p : Vec3(0, 1, 0);
+    }));
+  }
+  // The pole rings collapse to a point; their normals must still point at the pole.
+  for (int i = 0; i <= kRoundSegments; ++i) {
+    b.setNormal(static_cast<uint16_t>(rings.front() + i), Vec3(0, 1, 0));
+    b.setNormal(static_cast<uint16_t>(rings.back() + i), Vec3(0, -1, 0));
+  }
+  for (int ring = 0; ring < kSphereRings; ++ring)
+    for (int i = 0; i < kRoundSegments; ++i) {
+      const uint16_t a = static_cast<uint16_t>(rings[ring] + i), b1 = static_cast<uint16_t>(rings[ring] + i + 1);
+      const uint16_t c = static_cast<uint16_t>(rings[ring + 1] + i), d = static_cast<uint16_t>(rings[ring + 1] + i + 1);
+      const float polar = kPi * (static_cast<float>(ring) + 0.5f) / kSphereRings;
+      const float azimuth = 2 * kPi * (static_cast<float>(i) + 0.5f) / kRoundSegments;
+      const Vec3 outward(std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth));
+      if (ring > 0) b.triangle(a, b1, d, outward);
+      if (ring < kSphereRings - 1) b.triangle(a, d, c, outward);
+    }
+  return b.take();
+}
+
+MeshData buildRoofPrism() {
+  ShapeBuilder b;
+  const Vec3 ridgeLeft(-0.5f, 0.5f, 0), ridgeRight(0.5f, 0.5f, 0);
+  for (float side : {-0.5f, 0.5f}) {
+    const Vec3 eaveLeft(-0.5f, -0.5f, side), eaveRight(0.5f, -0.5f, side);
+    b.flatQuad(eaveLeft, eaveRight, ridgeRight, ridgeLeft, Vec3(0, 0.5f, side * 2));  // slope of 1 over 0.5
+  }
+  for (float end : {-0.5f, 0.5f})
+    b.flatTriangle({end, -0.5f, -0.5f}, {end, -0.5f, 0.5f}, {end, 0.5f, 0}, Vec3(end * 2, 0, 0));
+  b.flatQuad({-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, 0.5f}, {-0.5f, -0.5f, 0.5f}, Vec3(0, -1, 0));
+  return b.take();
+}
+
+MeshData buildPlane() {
+  ShapeBuilder b;
+  b.flatQuad({-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}, Vec3(0, 1, 0));
+  return b.take();
+}
+
+}  // namespace
+
+MeshData PrimitiveMeshes::build(MeshKind kind) {
+  switch (kind) {
+    case MeshKind::box: return buildBox();
+    case MeshKind::cylinder: return buildCylinder();
+    case MeshKind::cone: return buildCone();
+    case MeshKind::sphere: return buildSphere();
+    case MeshKind::roofPrism: return buildRoofPrism();
+    case MeshKind::plane: return buildPlane();
+  }
+  return buildBox();
+}
+
+}  // namespace ww

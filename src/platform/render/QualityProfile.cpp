@@ -1,0 +1,13 @@
+// The table of quality levels, from the cheapest (Low) to the finest
+// (High); out-of-range levels take the nearest end.
+#include "platform/render/QualityProfile.h"
+
+namespace ww {
+
+QualityProfile QualityProfile::forLevel(int level) {
+  if (level <= 0) return {0, 0.6f, ShadowMode::none, 0.25f};
+  if (level == 1) return {1, 0.85f, ShadowMode::planar, 0.6f};
+  return {2, 1.0f, ShadowMode::mapped, 1.0f};
+}
+
+}  // namespace ww

@@ -1,0 +1,24 @@
+// What each graphics quality level costs and shows: the 3D scene's resolution
+// as a fraction of the window, the kind of shadows, and the share of live
+// particles that are drawn. Levels are the app's indices (0 Low, 1 Medium,
+// 2 High); anything out of range draws as the nearest level.
+#pragma once
+
+namespace ww {
+
+enum class ShadowMode {
+  none,    // no shadows at all
+  planar,  // casters flattened onto the ground along the light, one stencilled layer
+  mapped,  // a depth map from the light, filtered, on every surface
+};
+
+struct QualityProfile {
+  int level = 1;
+  float resolutionScale = 0.85f;  // 3D scene pixels per window pixel, each axis
+  ShadowMode shadows = ShadowMode::planar;
+  float particleBudget = 0.6f;    // fraction of each emitter's live particles drawn
+
+  static QualityProfile forLevel(int level);
+};
+
+}  // namespace ww

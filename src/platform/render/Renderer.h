@@ -1,0 +1,59 @@
+// The game's drawing behind one door: the active camera's view (instanced
+// primitives, sun, sky light, shadows, fog, fading of what hides the player,
+// particle billboards), then the UI and the floating joystick, at the
+// quality level last given. Needs a current OpenGL ES 3.0 context while it
+// lives; nothing of GL shows here. Depends on core, ui, render_model, input.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/render/FrameStats.h"
+#include "platform/render/QualityProfile.h"
+
+namespace ww {
+
+class Engine;
+class Joystick;
+
+struct RenderFrame {
+  int width = 0, height = 0;          // the window's framebuffer, pixels
+  float seconds = 0;                  // real time since the last frame (fades ease by it)
+  const Joystick* joystick = nullptr; // drawn when it shows; null draws none
+};
+
+class Renderer {
+ public:
+  Renderer();   // builds the GPU side; check ready()
+  ~Renderer();  // leaves any followed quality event
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  bool ready() const;
+  const std::string& error() const;  // why it is not ready
+
+  void setQualityLevel(int level);   // the app's level: 0 Low, 1 Medium, 2 High
+  const QualityProfile& quality() const;
+  // Keeps the quality in step with a level-change event (the app's
+  // qualityLevelChanged), which must outlive this renderer.
+  void followQualityLevel(Event<int>& changed);
+
+  // Off draws every object with a draw call of its own: the benchmark's baseline.
+  void setInstancing(bool instanced);
+
+  void render(const Engine& engine, const RenderFrame& frame);
+  const FrameStats& stats() const;
+
+  // The frame just drawn (before it is shown), RGBA rows from the top.
+  bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
+
+ private:
+  struct Backend;
+  std::unique_ptr<Backend> backend_;
+  Event<int>* followed_ = nullptr;
+  Event<int>::Token followToken_ = 0;
+};
+
+}  // namespace ww

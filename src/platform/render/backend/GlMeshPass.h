@@ -1,0 +1,58 @@
+// The mesh passes over one frame's batches: depth from the sun (High),
+// the lit opaque pass, flattened ground shadows (Medium) and the blended
+// pass. Instanced, a pass costs one draw call per mesh kind and run, not
+// per object; with instancing off it draws object by object for comparison.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/MeshBatches.h"
+#include "platform/render/backend/GlMeshLibrary.h"
+#include "platform/render/backend/GlProgram.h"
+
+namespace ww::gl {
+
+struct SceneLight {
+  Vec3 sunDirection{0, 1, 0};  // towards the sun, unit length
+  Vec3 sunColor{1.0f};
+  Vec3 skyAmbient{0.5f};
+  Vec3 groundAmbient{0.3f};
+};
+
+struct MeshPassView {
+  Mat4 viewProjection{1.0f};
+  Vec3 eye{0.0f};
+  Vec3 fogColor{0.0f};
+  Vec2 fogRange{100, 400};
+  bool mappedShadows = false;
+  Mat4 shadowMatrix{1.0f};  // world to shadow-map texture space
+  float shadowTexel = 0;          // in shadow-map texture units
+  float shadowNormalOffset = 0;   // world units the lookup moves off the surface
+};
+
+class GlMeshPass {
+ public:
+  bool build(std::string& error);
+  void setInstancing(bool instanced) { instancing_ = instanced; }
+
+  void upload(const MeshBatches& batches);  // once a frame, before the passes
+  size_t drawDepth(const MeshBatches& batches, const Mat4& lightViewProjection);
+  size_t drawOpaque(const MeshBatches& batches, const MeshPassView& view, const SceneLight& light);
+  size_t drawPlanarShadows(const MeshBatches& batches, const MeshPassView& view, const SceneLight& light,
+                           float groundHeight);
+  size_t drawBlended(const MeshBatches& batches, const MeshPassView& view, const SceneLight& light);
+
+ private:
+  size_t drawRange(const MeshBatches& batches, int kind, bool blended, size_t begin, size_t end) const;
+  void useLit(const MeshPassView& view, const SceneLight& light);
+
+  GlMeshLibrary meshes_;
+  GlProgram lit_, planar_, depth_;
+  std::vector<MeshInstance> upload_;
+  size_t opaqueFirst_[PrimitiveMeshes::kMeshKindCount] = {};
+  size_t blendedFirst_[PrimitiveMeshes::kMeshKindCount] = {};
+  bool instancing_ = true;
+};
+
+}  // namespace ww::gl

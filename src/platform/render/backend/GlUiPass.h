@@ -1,0 +1,31 @@
+// Draws the frame's UI triangles in one call over the atlas texture, in
+// window pixels, blended on top of the scene. The texture follows the
+// atlas image's revision (new glyphs baked on demand are uploaded once).
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/render/AtlasImage.h"
+#include "platform/render/UiBatch.h"
+#include "platform/render/backend/GlProgram.h"
+
+namespace ww::gl {
+
+class GlUiPass {
+ public:
+  GlUiPass() = default;
+  ~GlUiPass();
+  GlUiPass(const GlUiPass&) = delete;
+  GlUiPass& operator=(const GlUiPass&) = delete;
+
+  bool build(std::string& error);
+  size_t draw(const UiBatch& batch, const AtlasImage& atlas, int width, int height);  // draw calls made
+
+ private:
+  void syncAtlas(const AtlasImage& atlas);
+  GlProgram program_;
+  unsigned vertexArray_ = 0, buffer_ = 0, texture_ = 0;
+  uint64_t atlasRevision_ = 0;
+};
+
+}  // namespace ww::gl

@@ -1,0 +1,246 @@
+// The frame: gather on the CPU (meshes, particles, UI), then the GPU passes
+// in order: sun depth (High), opaque, ground shadows (Medium), blended,
+// particles, the stretch onto the window when the scene is drawn smaller,
+// and the UI at the window's own resolution.
+#include "platform/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/input/Joystick.h"
+#include "platform/render/FontFiles.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/IconAtlas.h"
+#include "platform/render/MeshBatcher.h"
+#include "platform/render/ParticleBatcher.h"
+#include "platform/render/UiBatcher.h"
+#include "platform/render/backend/GlMeshPass.h"
+#include "platform/render/backend/GlParticlePass.h"
+#include "platform/render/backend/GlSceneTarget.h"
+#include "platform/render/backend/GlShadowMap.h"
+#include "platform/render/backend/GlUiPass.h"
+#include "platform/render_model/Camera.h"
+#include "platform/render_model/MeshRenderer.h"
+#include "platform/render_model/ParticleSystem.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace ww {
+namespace {
+
+constexpr int kAtlasWidth = 2048, kAtlasHeight = 1024;
+constexpr Color kNoCameraBackground{0.08f, 0.09f, 0.12f, 1};
+constexpr float kGroundHeight = 0.02f;
+constexpr float kFogFarthest = 420.0f;
+constexpr float kFogStartShare = 0.3f;
+constexpr int kShadowMapUnit = 1;
+
+gl::SceneLight daylight() {
+  gl::SceneLight light;
+  light.sunDirection = glm::normalize(Vec3(0.45f, 1.0f, -0.6f));
+  light.sunColor = Vec3(1.0f, 0.95f, 0.86f) * 0.78f;
+  light.skyAmbient = Vec3(0.55f, 0.62f, 0.74f) * 0.72f;
+  light.groundAmbient = Vec3(0.42f, 0.38f, 0.34f) * 0.55f;
+  return light;
+}
+
+// The world is left-handed the way the game reads it (x right, y up, z ahead:
+// a yaw-0 tornado pushed right moves to +x, which must show on the right),
+// while Camera::viewMatrix() is a right-handed look-at that puts the
+// camera's right on the left of the screen. Flipping view x puts
+// Transform::right() on screen right; it also turns every triangle's screen
+// winding round, which the mesh passes allow for.
+Mat4 screenView(const Camera& camera) { return glm::scale(Mat4(1.0f), Vec3(-1, 1, 1)) * camera.viewMatrix(); }
+
+// The ground point the camera looks at, or a point ahead when it looks up.
+Vec3 viewFocus(const Camera& camera) {
+  const Vec3 eye = camera.transform().position(), forward = camera.transform().forward();
+  if (forward.y < -0.05f) return eye + forward * ((kGroundHeight - eye.y) / forward.y);
+  return eye + forward * 30.0f;
+}
+
+}  // namespace
+
+struct Renderer::Backend {
+  Backend() : glyphs(atlas), icons(atlas), ui(atlas, glyphs, icons) {
+    glyphs.load(FontFiles::regular(), FontFiles::bold());
+    if (!meshPass.build(error) || !particlePass.build(error) || !uiPass.build(error)) return;
+    built = true;
+  }
+
+  void render(const Engine& engine, const RenderFrame& frame);
+  void drawScene(const Engine& engine, const Camera& camera, int width, int height, float seconds);
+  gl::MeshPassView shadowPass(const Engine& engine, const Camera& camera, gl::MeshPassView view);
+
+  AtlasImage atlas{kAtlasWidth, kAtlasHeight};
+  GlyphAtlas glyphs;
+  IconAtlas icons;
+  UiBatcher ui;
+  UiBatch uiBatch;
+  UiDrawList drawList;
+  MeshBatcher meshBatcher;
+  MeshBatches batches;
+  ParticleBatcher particleBatcher;
+  std::vector<ParticleInstance> particles;
+  gl::GlMeshPass meshPass;
+  gl::GlParticlePass particlePass;
+  gl::GlUiPass uiPass;
+  gl::GlSceneTarget sceneTarget;
+  gl::GlShadowMap shadowMap;
+  gl::SceneLight light = daylight();
+  QualityProfile quality = QualityProfile::forLevel(1);
+  FrameStats stats;
+  std::string error;
+  bool built = false;
+  bool scaledTarget = false;
+  int width = 0, height = 0;
+};
+
+void Renderer::Backend::render(const Engine& engine, const RenderFrame& frame) {
+  stats = {};
+  width = frame.width;
+  height = frame.height;
+  if (!built || width <= 0 || height <= 0) return;
+  const int sceneWidth = std::max(1, static_cast<int>(std::lround(width * quality.resolutionScale)));
+  const int sceneHeight = std::max(1, static_cast<int>(std::lround(height * quality.resolutionScale)));
+  scaledTarget = (sceneWidth != width || sceneHeight != height) && sceneTarget.bind(sceneWidth, sceneHeight);
+  if (!scaledTarget) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  stats.sceneWidth = scaledTarget ? sceneWidth : width;
+  stats.sceneHeight = scaledTarget ? sceneHeight : height;
+
+  const Camera* camera = Camera::active(engine);
+  const Color background = camera ? camera->clearColor() : kNoCameraBackground;
+  glViewport(0, 0, stats.sceneWidth, stats.sceneHeight);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClearDepthf(1);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  if (camera) drawScene(engine, *camera, stats.sceneWidth, stats.sceneHeight, frame.seconds);
+  if (scaledTarget) sceneTarget.presentTo(width, height);
+
+  drawList.rebuild(engine);
+  ui.build(drawList, uiBatch);
+  if (frame.joystick) ui.addJoystick(*frame.joystick, uiBatch);
+  stats.uiTriangles = uiBatch.triangleCount();
+  stats.drawCalls += uiPass.draw(uiBatch, atlas, width, height);
+}
+
+gl::MeshPassView Renderer::Backend::shadowPass(const Engine& engine, const Camera& camera, gl::MeshPassView view) {
+  const GameObject* player = engine.findWithTag("Player");
+  const Vec3 eye = camera.transform().position();
+  const Vec3 focus = player ? player->transform().position() : viewFocus(camera);
+  const float extent = std::clamp(glm::length(focus - eye) * 2.5f, 40.0f, 200.0f);
+  const Vec3 up = std::abs(light.sunDirection.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  const Mat4 lightView = glm::lookAt(focus + light.sunDirection * 400.0f, focus, up);
+  const Mat4 lightProjection = glm::ortho(-extent, extent, -extent, extent, 1.0f, 900.0f);
+  const Mat4 lightViewProjection = lightProjection * lightView;
+  if (!shadowMap.beginDepthPass()) return view;
+  stats.drawCalls += meshPass.drawDepth(batches, lightViewProjection);
+  const Mat4 toTexture = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
+  view.mappedShadows = true;
+  view.shadowMatrix = toTexture * lightViewProjection;
+  view.shadowTexel = 1.0f / static_cast<float>(shadowMap.size());
+  view.shadowNormalOffset = 1.5f * (2 * extent) / static_cast<float>(shadowMap.size());
+  return view;
+}
+
+void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, int sceneWidth, int sceneHeight,
+                                  float seconds) {
+  const float aspect = static_cast<float>(sceneWidth) / static_cast<float>(sceneHeight);
+  gl::MeshPassView view;
+  const Mat4 cameraView = screenView(camera);
+  view.viewProjection = camera.projectionMatrix(aspect) * cameraView;
+  view.eye = camera.transform().position();
+  const Color sky = camera.clearColor();
+  view.fogColor = Vec3(sky.r, sky.g, sky.b);
+  const float fogEnd = std::min(camera.farClip(), kFogFarthest);
+  view.fogRange = Vec2(fogEnd * kFogStartShare, fogEnd);
+
+  const ViewVolume volume(view.viewProjection);
+  BatchView batchView;
+  batchView.eye = view.eye;
+  batchView.volume = &volume;
+  batchView.shadowsShown = quality.shadows != ShadowMode::none;
+  batchView.towardsSun = light.sunDirection;
+  batchView.player = engine.findWithTag("Player");
+  if (batchView.player) batchView.playerPoint = MeshBatcher::sightPoint(*batchView.player);
+  meshBatcher.build(engine.findAll<MeshRenderer>(), batchView, seconds, batches);
+  meshPass.upload(batches);
+  stats.meshInstances = batches.visible;
+  stats.fadedMeshes = batches.faded;
+  stats.hiddenMeshes = batches.hidden;
+  stats.culledMeshes = batches.culled;
+
+  if (quality.shadows == ShadowMode::mapped) {
+    view = shadowPass(engine, camera, view);
+    if (scaledTarget) sceneTarget.bind(sceneWidth, sceneHeight);
+    else glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, sceneWidth, sceneHeight);
+  }
+  shadowMap.bindForSampling(kShadowMapUnit);
+  stats.drawCalls += meshPass.drawOpaque(batches, view, light);
+  if (quality.shadows == ShadowMode::planar) stats.drawCalls += meshPass.drawPlanarShadows(batches, view, light, kGroundHeight);
+  stats.drawCalls += meshPass.drawBlended(batches, view, light);
+
+  particleBatcher.build(engine.findAll<ParticleSystem>(), quality.particleBudget, particles);
+  stats.particles = particles.size();
+  gl::ParticleView particleView;
+  particleView.viewProjection = view.viewProjection;
+  const Mat4 viewToWorld = glm::inverse(cameraView);
+  particleView.cameraRight = glm::normalize(Vec3(viewToWorld[0]));
+  particleView.cameraUp = glm::normalize(Vec3(viewToWorld[1]));
+  particleView.eye = view.eye;
+  particleView.fogColor = view.fogColor;
+  particleView.fogRange = view.fogRange;
+  stats.drawCalls += particlePass.draw(particles, particleView);
+}
+
+// ---- the public door --------------------------------------------------------
+
+Renderer::Renderer() : backend_(std::make_unique<Backend>()) {}
+
+Renderer::~Renderer() {
+  if (followed_) followed_->unsubscribe(followToken_);
+}
+
+bool Renderer::ready() const { return backend_->built; }
+const std::string& Renderer::error() const { return backend_->error; }
+
+void Renderer::setQualityLevel(int level) { backend_->quality = QualityProfile::forLevel(level); }
+const QualityProfile& Renderer::quality() const { return backend_->quality; }
+
+void Renderer::followQualityLevel(Event<int>& changed) {
+  if (followed_) followed_->unsubscribe(followToken_);
+  followed_ = &changed;
+  followToken_ = changed.subscribe([this](int level) { setQualityLevel(level); });
+}
+
+void Renderer::setInstancing(bool instanced) { backend_->meshPass.setInstancing(instanced); }
+
+void Renderer::render(const Engine& engine, const RenderFrame& frame) { backend_->render(engine, frame); }
+const FrameStats& Renderer::stats() const { return backend_->stats; }
+
+bool Renderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
+  width = backend_->width;
+  height = backend_->height;
+  if (width <= 0 || height <= 0) return false;
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
+  std::vector<uint8_t> bottomUp(rowBytes * static_cast<size_t>(height));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  if (glGetError() != GL_NO_ERROR) return false;
+  rgba.resize(bottomUp.size());
+  for (int row = 0; row < height; ++row)
+    std::copy_n(&bottomUp[static_cast<size_t>(height - 1 - row) * rowBytes], rowBytes, &rgba[static_cast<size_t>(row) * rowBytes]);
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the window's alpha means nothing on screen
+  return true;
+}
+
+}  // namespace ww

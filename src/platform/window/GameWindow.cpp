@@ -1,0 +1,102 @@
+// The frame loop: events, canvas sizes, the engine tick, the camera, the
+// draw, the screenshot and the swap, in that order.
+#include "platform/window/GameWindow.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/app/AppServices.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/Joystick.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/window/FrameClock.h"
+#include "platform/window/InputRouter.h"
+
+namespace ww {
+namespace {
+
+constexpr float kFixedStep = 1.0f / 60.0f;
+constexpr float kMaxStep = 0.1f;
+constexpr double kIdleWait = 0.1;  // seconds between wake-ups while out of focus
+constexpr float kJoystickRadius = 80.0f;  // window units; scaled to pixels on high-DPI screens
+
+}  // namespace
+
+GameWindow::GameWindow(Engine& engine, Joystick& joystick, AppServices& app)
+    : engine_(engine), joystick_(joystick), app_(app) {}
+
+GameWindow::~GameWindow() {
+  if (window_) window_->setListener(nullptr);
+  input_.reset();
+  renderer_.reset();  // needs the context, so before the window goes
+  window_.reset();
+}
+
+bool GameWindow::open(const WindowConfig& config, std::string& error) {
+  window_ = Window::open(config, error);
+  if (!window_) return false;
+  renderer_ = std::make_unique<Renderer>();
+  if (!renderer_->ready()) {
+    error = "the renderer could not start: " + renderer_->error();
+    renderer_.reset();
+    window_.reset();
+    return false;
+  }
+  renderer_->setQualityLevel(app_.qualityLevel());
+  renderer_->followQualityLevel(app_.qualityLevelChanged);
+  input_ = std::make_unique<InputRouter>(engine_, joystick_);
+  window_->setListener(input_.get());
+  JoystickConfig stick = joystick_.config();
+  stick.radius = kJoystickRadius * window_->pixelRatio();
+  joystick_.setConfig(stick);
+  return true;
+}
+
+void GameWindow::sizeCanvases(const Engine& engine, int width, int height) {
+  for (Canvas* canvas : engine.findAll<Canvas>())
+    canvas->setScreenSize(static_cast<float>(width), static_cast<float>(height));
+}
+
+bool GameWindow::saveScreenshot(const std::string& path) const {
+  std::vector<uint8_t> pixels;
+  int width = 0, height = 0;
+  if (!renderer_->readPixels(pixels, width, height) || !PngFile::write(path, width, height, pixels)) {
+    log::error("could not write the screenshot to '" + path + "'");
+    return false;
+  }
+  return true;
+}
+
+int GameWindow::run(const GameWindowRun& options) {
+  if (!window_ || !renderer_) return 1;
+  FrameClock clock(kMaxStep);
+  bool focused = window_->focused();
+  for (int frame = 1; !window_->closeRequested(); ++frame) {
+    if (clock.paused() && !options.fixedStep) window_->waitEvents(kIdleWait);
+    else window_->pollEvents();
+    if (window_->focused() != focused) {
+      focused = window_->focused();
+      clock.setPaused(!focused);
+      focusChanged.emit(focused);
+    }
+    const int width = window_->framebufferWidth(), height = window_->framebufferHeight();
+    const float realStep = clock.tick(window_->seconds());
+    const float step = options.fixedStep ? kFixedStep : realStep;
+    sizeCanvases(engine_, width, height);
+    if (step > 0) {
+      engine_.tick(step);
+      cameraFollow_.update(engine_, engine_.time().delta());
+    }
+    sizeCanvases(engine_, width, height);  // a scene loaded by this tick draws at the right size too
+    renderer_->render(engine_, {width, height, step, &joystick_});
+    const bool last = options.frames > 0 && frame >= options.frames;
+    if (last) return options.screenshotPath.empty() || saveScreenshot(options.screenshotPath) ? 0 : 1;
+    window_->swapBuffers();
+  }
+  return 0;
+}
+
+}  // namespace ww

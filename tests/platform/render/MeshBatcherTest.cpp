@@ -1,0 +1,198 @@
+// Grouping renderers into instance runs: one list per mesh kind, hidden and
+// out-of-sight renderers left out (but not casters whose shadow falls in
+// view), casters first and mirrored placements in their own run,
+// translucent and faded ones in the blended pass (far to near), and fades
+// that ease in and out only for fadeable objects hiding the player.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/render/MeshBatcher.h"
+#include "platform/render_model/MeshRenderer.h"
+
+namespace ww {
+namespace {
+
+class MeshBatcherTest : public ::testing::Test {
+ protected:
+  MeshRenderer& add(const char* name, MeshKind kind, Vec3 position, Vec3 scale = Vec3(1), GameObject* parent = nullptr) {
+    GameObject& object = engine.createObject(name, parent);
+    object.transform().setPosition(position);
+    object.transform().setLocalScale(scale);
+    MeshRenderer& renderer = object.addComponent<MeshRenderer>();
+    renderer.setMesh(kind);
+    return renderer;
+  }
+
+  void build(float seconds = 0.1f) {
+    BatchView view;
+    view.eye = eye;
+    view.volume = volume;
+    view.shadowsShown = shadowsShown;
+    view.towardsSun = glm::normalize(Vec3(0, 1, -1));
+    view.player = engine.findWithTag("Player");
+    if (view.player) view.playerPoint = MeshBatcher::sightPoint(*view.player);
+    batcher.build(engine.findAll<MeshRenderer>(), view, seconds, batches);
+  }
+
+  const OpaqueBatch& opaque(MeshKind kind) const { return batches.opaque[PrimitiveMeshes::indexOf(kind)]; }
+  const std::vector<MeshInstance>& blended(MeshKind kind) const { return batches.blended[PrimitiveMeshes::indexOf(kind)]; }
+
+  Engine engine;
+  MeshBatcher batcher;
+  MeshBatches batches;
+  Vec3 eye{0, 10, -20};
+  const ViewVolume* volume = nullptr;
+  bool shadowsShown = false;
+};
+
+TEST_F(MeshBatcherTest, GroupsByKindAndLeavesHiddenRenderersOut) {
+  add("box1", MeshKind::box, {1, 0, 0});
+  add("box2", MeshKind::box, {2, 0, 0});
+  add("ball", MeshKind::sphere, {3, 0, 0});
+  add("off", MeshKind::box, {4, 0, 0}).setEnabled(false);
+  MeshRenderer& inactive = add("inactive", MeshKind::cone, {5, 0, 0});
+  inactive.gameObject().setActive(false);
+  build();
+  EXPECT_EQ(opaque(MeshKind::box).instances.size(), 2u);
+  EXPECT_EQ(opaque(MeshKind::sphere).instances.size(), 1u);
+  EXPECT_TRUE(opaque(MeshKind::cone).instances.empty());
+  EXPECT_EQ(batches.visible, 3u);
+  EXPECT_EQ(batches.hidden, 1u);  // an inactive object is not even found
+  EXPECT_EQ(opaque(MeshKind::sphere).instances[0].position(), Vec3(3, 0, 0));
+
+  inactive.gameObject().setActive(true);
+  build();
+  EXPECT_EQ(opaque(MeshKind::cone).instances.size(), 1u);
+}
+
+TEST_F(MeshBatcherTest, InstancesCarryThePlacementAndColours) {
+  MeshRenderer& r = add("car", MeshKind::box, {4, 0, 2});
+  r.setMeshOffset({0, 0.5f, 0});
+  r.setMeshScale({2, 1, 4});
+  r.setColor({1, 0, 0, 1});
+  r.setDetail("windows");
+  build();
+  const MeshInstance& instance = opaque(MeshKind::box).instances.at(0);
+  const Vec4 corner(0.5f, 0.5f, 0.5f, 1);
+  const Vec3 placed(glm::dot(instance.rows[0], corner), glm::dot(instance.rows[1], corner), glm::dot(instance.rows[2], corner));
+  EXPECT_EQ(placed, Vec3(5, 1, 4));
+  EXPECT_EQ(instance.color[0], 255);
+  EXPECT_EQ(instance.color[1], 0);
+  EXPECT_EQ(instance.detail, static_cast<float>(MeshDetail::windows));
+  EXPECT_GT(instance.secondaryColor[3], 0) << "windows without a colour of their own still show";
+}
+
+TEST_F(MeshBatcherTest, OrdersCastersThenMirroredThenTheRest) {
+  add("caster", MeshKind::box, {0, 0, 0});
+  add("ground", MeshKind::box, {1, 0, 0}).setCastsShadows(false);
+  add("mirroredCaster", MeshKind::box, {2, 0, 0}, {-1, 1, 1});
+  add("mirroredGround", MeshKind::box, {3, 0, 0}, {1, 1, -1}).setCastsShadows(false);
+  add("caster2", MeshKind::box, {4, 0, 0});
+  build();
+  const OpaqueBatch& boxes = opaque(MeshKind::box);
+  ASSERT_EQ(boxes.instances.size(), 5u);
+  auto x = [&](size_t i) { return boxes.instances[i].position().x; };
+  EXPECT_EQ(boxes.casterCount, 3u);
+  EXPECT_EQ(boxes.mirroredBegin, 2u);
+  EXPECT_EQ(boxes.mirroredEnd, 4u);
+  EXPECT_EQ(x(0), 0);
+  EXPECT_EQ(x(1), 4);
+  EXPECT_EQ(x(2), 2);
+  EXPECT_EQ(x(3), 3);
+  EXPECT_EQ(x(4), 1);
+}
+
+TEST_F(MeshBatcherTest, TranslucentColoursGoToTheBlendedPassFarToNear) {
+  add("near", MeshKind::sphere, {0, 0, -10}).setColor({1, 1, 1, 0.5f});
+  add("far", MeshKind::sphere, {0, 0, 30}).setColor({1, 1, 1, 0.5f});
+  add("gone", MeshKind::sphere, {0, 0, 5}).setColor({1, 1, 1, 0});
+  add("solid", MeshKind::sphere, {0, 0, 0});
+  build();
+  ASSERT_EQ(blended(MeshKind::sphere).size(), 2u);
+  EXPECT_EQ(blended(MeshKind::sphere)[0].position().z, 30);
+  EXPECT_EQ(blended(MeshKind::sphere)[1].position().z, -10);
+  EXPECT_EQ(opaque(MeshKind::sphere).instances.size(), 1u);
+  EXPECT_EQ(batches.visible, 3u);
+}
+
+TEST_F(MeshBatcherTest, FadeableObjectsHidingThePlayerFadeAndComeBack) {
+  GameObject& player = engine.createObject("tornado");
+  player.setTag("Player");
+  MeshRenderer& wall = add("wall", MeshKind::box, {0, 4, -9}, {6, 8, 2});
+  wall.setFadeable(true);
+  add("solidWall", MeshKind::box, {0, 4, -12}, {6, 8, 2});  // hides the player too, but may not fade
+  add("aside", MeshKind::box, {20, 4, -9}, {6, 8, 2}).setFadeable(true);
+  add("ownBody", MeshKind::cone, {0, 1, 0}, {2, 2, 2}, &player).setFadeable(true);
+
+  build(0.05f);
+  ASSERT_EQ(blended(MeshKind::box).size(), 1u);
+  const float firstAlpha = blended(MeshKind::box)[0].alpha();
+  EXPECT_LT(firstAlpha, 1.0f);
+  EXPECT_GT(firstAlpha, FadeTracker::kFadedAlpha) << "the fade eases in";
+  EXPECT_EQ(opaque(MeshKind::box).instances.size(), 2u);
+  EXPECT_EQ(opaque(MeshKind::cone).instances.size(), 1u) << "the player's own parts never fade";
+
+  for (int i = 0; i < 10; ++i) build(0.05f);
+  EXPECT_NEAR(blended(MeshKind::box).at(0).alpha(), FadeTracker::kFadedAlpha, 0.01f);
+  EXPECT_EQ(batches.faded, 1u);
+
+  player.transform().setPosition({0, 0, -30});  // now the wall is behind the player
+  build(0.05f);
+  ASSERT_EQ(blended(MeshKind::box).size(), 1u);
+  EXPECT_GT(blended(MeshKind::box)[0].alpha(), FadeTracker::kFadedAlpha);
+  for (int i = 0; i < 10; ++i) build(0.05f);
+  EXPECT_TRUE(blended(MeshKind::box).empty());
+  EXPECT_EQ(opaque(MeshKind::box).instances.size(), 3u);
+}
+
+TEST_F(MeshBatcherTest, PlacementMatchesTheRenderersOwnMatrix) {
+  GameObject& parent = engine.createObject("parent");
+  parent.transform().setPosition({3, 1, -2});
+  parent.transform().setEulerAngles({0, 30, 0});
+  parent.transform().setLocalScale({2, 1, 1});
+  MeshRenderer& r = add("child", MeshKind::roofPrism, {1, 2, 3}, {1, 2, 0.5f}, &parent);
+  r.gameObject().transform().setLocalEulerAngles({10, 20, 30});
+  r.setMeshOffset({0.5f, 1, 0});
+  r.setMeshScale({3, 1, 2});
+  for (Vec3 turn : {Vec3(0.0f), Vec3(0, 90, 0), Vec3(180, 0, 15)}) {
+    r.setMeshRotation(turn);
+    const Mat4 fast = MeshBatcher::placementOf(r), reference = r.meshToWorld();
+    for (int c = 0; c < 4; ++c)
+      for (int k = 0; k < 4; ++k) EXPECT_NEAR(fast[c][k], reference[c][k], 1e-4f) << c << "," << k;
+  }
+}
+
+TEST_F(MeshBatcherTest, CullsWhatTheCameraCannotSeeButKeepsShadowsThatReachIt) {
+  // Looking along +z from z = -20.
+  const Mat4 viewProjection = glm::perspective(glm::radians(60.0f), 16.0f / 9, 0.5f, 300.0f) *
+                              glm::lookAt(Vec3(0, 10, -20), Vec3(0, 10, 0), Vec3(0, 1, 0));
+  const ViewVolume sight(viewProjection);
+  volume = &sight;
+  add("ahead", MeshKind::box, {0, 0, 10});
+  add("behind", MeshKind::box, {0, 0, -40});
+  add("farAside", MeshKind::box, {200, 0, 10});
+  add("huge", MeshKind::box, {0, 0, -40}, {200, 200, 200});  // the camera is inside it
+  // Behind the camera and tall: with the sun ahead and above, its shadow runs forward into view.
+  MeshRenderer& tower = add("tower", MeshKind::box, {0, 30, -60}, {4, 60, 4});
+  build();
+  EXPECT_EQ(opaque(MeshKind::box).instances.size(), 2u);
+  EXPECT_EQ(batches.culled, 3u);
+  shadowsShown = true;
+  build();
+  EXPECT_EQ(opaque(MeshKind::box).instances.size(), 3u) << "the tower's shadow lies in view";
+  tower.setCastsShadows(false);
+  build();
+  EXPECT_EQ(opaque(MeshKind::box).instances.size(), 2u);
+}
+
+TEST_F(MeshBatcherTest, NothingFadesWithoutAPlayer) {
+  add("wall", MeshKind::box, {0, 4, -9}, {6, 8, 2}).setFadeable(true);
+  build();
+  EXPECT_EQ(batches.faded, 0u);
+  EXPECT_EQ(opaque(MeshKind::box).instances.size(), 1u);
+}
+
+}  // namespace
+}  // namespace ww

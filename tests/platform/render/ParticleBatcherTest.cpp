@@ -1,0 +1,101 @@
+// Particles as billboards: the quality budget keeps a stable share of each
+// emitter's particles, colours run from start to end over life, paths
+// follow the emitter's shape and transform, and switched-off emitters draw
+// nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/render/ParticleBatcher.h"
+#include "platform/render/ParticlePath.h"
+#include "platform/render_model/ParticleSystem.h"
+
+namespace ww {
+namespace {
+
+class ParticleBatcherTest : public ::testing::Test {
+ protected:
+  ParticleSystem& emitter(Vec3 position, int count) {
+    GameObject& object = engine.createObject("emitter");
+    object.transform().setPosition(position);
+    ParticleSystem& system = object.addComponent<ParticleSystem>();
+    system.setEmissionRate(0);
+    system.setMaxParticles(100000);
+    system.setLifetime(2);
+    system.emit(count);
+    return system;
+  }
+  std::vector<ParticleInstance> build(float budget) {
+    std::vector<ParticleInstance> out;
+    batcher.build(engine.findAll<ParticleSystem>(), budget, out);
+    return out;
+  }
+
+  Engine engine;
+  ParticleBatcher batcher;
+};
+
+TEST_F(ParticleBatcherTest, BudgetKeepsItsShareAndTheSameParticles) {
+  emitter({0, 0, 0}, 2000);
+  const struct {
+    float budget;
+    size_t low, high;
+  } cases[] = {{1.0f, 2000, 2000}, {0.6f, 1100, 1300}, {0.25f, 420, 580}, {0.0f, 0, 0}};
+  for (const auto& c : cases) {
+    const size_t drawn = build(c.budget).size();
+    EXPECT_GE(drawn, c.low) << "budget " << c.budget;
+    EXPECT_LE(drawn, c.high) << "budget " << c.budget;
+  }
+  for (uint64_t serial = 0; serial < 2000; ++serial) {
+    if (!ParticleBatcher::withinBudget(serial, 0.25f)) continue;
+    EXPECT_TRUE(ParticleBatcher::withinBudget(serial, 0.6f)) << "a lower budget keeps a subset: " << serial;
+  }
+}
+
+TEST_F(ParticleBatcherTest, ColourRunsFromStartToEndOverLife) {
+  ParticleSystem& system = emitter({0, 0, 0}, 1);
+  system.setColors({1, 0, 0, 1}, {0, 0, 1, 0});
+  system.simulate(0.0001f);
+  ParticleInstance young = build(1).at(0);
+  EXPECT_EQ(young.color[0], 255);
+  EXPECT_EQ(young.color[3], 255);
+  system.simulate(1.0f);  // half of the 2 s life
+  ParticleInstance middle = build(1).at(0);
+  EXPECT_NEAR(middle.color[0], 128, 2);
+  EXPECT_NEAR(middle.color[2], 128, 2);
+  EXPECT_GT(middle.size, young.size);
+}
+
+TEST_F(ParticleBatcherTest, FunnelClimbsAndWidensAlongTheEmittersForward) {
+  ParticleShapeSettings funnel{ParticleShape::funnel, 25, 0.5f, 3};
+  for (uint64_t serial = 0; serial < 50; ++serial) {
+    const Vec3 early = ParticlePath::localPosition(funnel, serial, 0.2f);
+    const Vec3 late = ParticlePath::localPosition(funnel, serial, 1.5f);
+    EXPECT_NEAR(early.z, 0.6f, 1e-4f);
+    EXPECT_NEAR(late.z, 4.5f, 1e-4f);
+    EXPECT_GT(std::hypot(late.x, late.y), std::hypot(early.x, early.y));
+    EXPECT_EQ(late, ParticlePath::localPosition(funnel, serial, 1.5f)) << "paths are a function of serial and age";
+  }
+
+  ParticleSystem& system = emitter({10, 0, 0}, 40);
+  system.setShape(ParticleShape::funnel);
+  system.transform().setEulerAngles({-90, 0, 0});  // forward turned up, as a tornado's emitters are
+  system.simulate(1.0f);
+  for (const ParticleInstance& p : build(1)) {
+    EXPECT_GT(p.position.y, 1.0f);
+    EXPECT_LT(glm::length(Vec2(p.position.x - 10, p.position.z)), 4.0f);
+  }
+}
+
+TEST_F(ParticleBatcherTest, SwitchedOffEmittersDrawNothing) {
+  emitter({0, 0, 0}, 10);
+  ParticleSystem& off = emitter({5, 0, 0}, 10);
+  off.gameObject().setActive(false);  // deactivating clears its particles as well
+  EXPECT_EQ(build(1).size(), 10u);
+}
+
+}  // namespace
+}  // namespace ww

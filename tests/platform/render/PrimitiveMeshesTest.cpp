@@ -1,0 +1,86 @@
+// Primitive meshes: valid indices, unit normals that agree with each
+// triangle's winding, the unit bounds every placement relies on, and
+// closed shapes whose volume comes out right (a triangle wound the wrong
+// way would subtract instead of add).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "platform/render/PrimitiveMeshes.h"
+
+namespace ww {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+struct Expected {
+  MeshKind kind;
+  Vec3 halfExtent;   // the bounds reached on each axis
+  float volume;      // enclosed volume; 0 for the open plane
+  float tolerance;   // round shapes are polygons, a little smaller
+};
+
+const Expected kShapes[] = {
+    {MeshKind::box, {0.5f, 0.5f, 0.5f}, 1.0f, 1e-5f},
+    {MeshKind::cylinder, {0.5f, 0.5f, 0.5f}, kPi * 0.25f, 0.03f},
+    {MeshKind::cone, {0.5f, 0.5f, 0.5f}, kPi * 0.25f / 3, 0.01f},
+    {MeshKind::sphere, {0.5f, 0.5f, 0.5f}, kPi / 6, 0.05f},
+    {MeshKind::roofPrism, {0.5f, 0.5f, 0.5f}, 0.5f, 1e-5f},
+    {MeshKind::plane, {0.5f, 0.0f, 0.5f}, 0.0f, 1e-5f},
+};
+
+float signedVolume(const MeshData& mesh) {
+  double volume = 0;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const Vec3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+               c = mesh.vertices[mesh.indices[i + 2]].position;
+    volume += glm::dot(a, glm::cross(b, c)) / 6.0;
+  }
+  return static_cast<float>(volume);
+}
+
+TEST(PrimitiveMeshes, EveryShapeIsWellFormedAndWindsOutwards) {
+  for (const Expected& shape : kShapes) {
+    SCOPED_TRACE(std::string(meshKindName(shape.kind)));
+    const MeshData mesh = PrimitiveMeshes::build(shape.kind);
+    ASSERT_FALSE(mesh.indices.empty());
+    ASSERT_EQ(mesh.indices.size() % 3, 0u);
+    Vec3 low(1e9f), high(-1e9f);
+    for (const MeshVertex& v : mesh.vertices) {
+      EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+      low = glm::min(low, v.position);
+      high = glm::max(high, v.position);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(high[axis], shape.halfExtent[axis], 1e-4f) << "axis " << axis;
+      EXPECT_NEAR(low[axis], -shape.halfExtent[axis], 1e-4f) << "axis " << axis;
+    }
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+      for (int k = 0; k < 3; ++k) ASSERT_LT(mesh.indices[i + k], mesh.vertices.size());
+      const MeshVertex& a = mesh.vertices[mesh.indices[i]];
+      const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
+      const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
+      const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+      if (glm::length(face) < 1e-7f) continue;
+      const Vec3 averaged = a.normal + b.normal + c.normal;
+      EXPECT_GT(glm::dot(face, averaged), 0.0f) << "triangle " << i / 3 << " winds against its normals";
+    }
+    EXPECT_NEAR(signedVolume(mesh), shape.volume, shape.tolerance);
+  }
+}
+
+TEST(PrimitiveMeshes, PlaneFacesUpAndRoofRidgeRunsAlongX) {
+  for (const MeshVertex& v : PrimitiveMeshes::build(MeshKind::plane).vertices) EXPECT_EQ(v.normal, Vec3(0, 1, 0));
+  int ridgePoints = 0;
+  for (const MeshVertex& v : PrimitiveMeshes::build(MeshKind::roofPrism).vertices)
+    if (v.position.y > 0.49f) {
+      EXPECT_NEAR(v.position.z, 0.0f, 1e-6f);
+      ++ridgePoints;
+    }
+  EXPECT_GT(ridgePoints, 0);
+}
+
+}  // namespace
+}  // namespace ww

@@ -1,0 +1,187 @@
+// The window and renderer on a real display (under xvfb-run, run again by
+// the test itself, on a machine without one): quality levels change the
+// scene's resolution, the shadows and the particle share; instanced draw
+// calls stay flat as objects multiply; canvases take the framebuffer size.
+#include <gtest/gtest.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/app/AppServices.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Joystick.h"
+#include "platform/render/Renderer.h"
+#include "platform/render_model/Camera.h"
+#include "platform/render_model/MeshRenderer.h"
+#include "platform/render_model/ParticleSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/window/GameWindow.h"
+
+extern char** environ;
+
+namespace ww {
+namespace {
+
+constexpr const char* kChildMark = "WW_WINDOW_TEST_UNDER_XVFB";
+// Mesa's drivers keep a few allocations to the end of the process, made in
+// code the leak checker cannot unwind through, so a sanitizer build cannot
+// tell them from ours: the windowed run goes without leak checking (the
+// headless tests check the drawing code's memory).
+constexpr const char* kNoLeakCheck = "detect_leaks=0";
+
+bool haveDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  return display && *display;
+}
+
+// Runs this test binary again, for the current test only, under a virtual display.
+int rerunUnderVirtualDisplay() {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+  std::string self(4096, '\0');
+  const ssize_t length = readlink("/proc/self/exe", self.data(), self.size() - 1);
+  if (length <= 0) return -1;
+  self.resize(static_cast<size_t>(length));
+  // Tests run side by side: each starts its search for a free display number elsewhere.
+  std::vector<std::string> args = {"xvfb-run", "-a", "-n", std::to_string(500 + getpid() % 400),
+                                   "-s", "-screen 0 1920x1080x24", self, filter};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> settings;
+  for (char** e = environ; *e; ++e)
+    if (std::string_view(*e).rfind("LSAN_OPTIONS=", 0) != 0) settings.emplace_back(*e);
+  const char* lsan = std::getenv("LSAN_OPTIONS");
+  settings.push_back(std::string("LSAN_OPTIONS=") + (lsan ? std::string(lsan) + ":" : "") + kNoLeakCheck);
+  settings.push_back(std::string(kChildMark) + "=1");
+  std::vector<char*> environment;
+  for (std::string& setting : settings) environment.push_back(setting.data());
+  environment.push_back(nullptr);
+  pid_t child = 0;
+  if (posix_spawnp(&child, "xvfb-run", nullptr, nullptr, argv.data(), environment.data()) != 0) return -1;
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class GameWindowDisplay : public ::testing::Test {
+ protected:
+  GameWindowDisplay() : app(nullptr), window(engine, joystick, app) {}
+
+  // Ground, rows of tall boxes the sun throws shadows from, and a dust cloud
+  // out of sight behind the camera (so it does not brighten the picture).
+  void buildScene(int boxes) {
+    GameObject& camera = engine.createObject("camera");
+    camera.transform().setPosition({0, 70, -12});  // looking almost straight down, so shadows show
+    camera.transform().setEulerAngles({80, 0, 0});
+    camera.addComponent<Camera>();
+    MeshRenderer& ground = engine.createObject("ground").addComponent<MeshRenderer>();
+    ground.setMesh(MeshKind::plane);
+    ground.setMeshScale({200, 1, 200});
+    ground.setColor({0.8f, 0.8f, 0.8f, 1});
+    ground.setCastsShadows(false);
+    addBoxes(boxes);
+    GameObject& dust = engine.createObject("dust");
+    dust.transform().setPosition({0, 30, -80});
+    ParticleSystem& particles = dust.addComponent<ParticleSystem>();
+    particles.setEmissionRate(0);
+    particles.setMaxParticles(1000);
+    particles.setLifetime(100);
+    particles.emit(1000);
+    canvas = &engine.createObject("canvas").addComponent<Canvas>();
+  }
+  void addBoxes(int count) {
+    for (int i = 0; i < count; ++i) {
+      GameObject& object = engine.createObject("box");
+      object.transform().setPosition({static_cast<float>(i % 10) * 8 - 40, 0, static_cast<float>(i / 10 % 6) * 8 - 20});
+      MeshRenderer& box = object.addComponent<MeshRenderer>();
+      box.setMesh(i % 3 == 0 ? MeshKind::cylinder : MeshKind::box);
+      box.setMeshOffset({0, 4, 0});
+      box.setMeshScale({1.5f, 8, 1.5f});
+    }
+  }
+
+  // Draws a few frames at a level; the picture's mean brightness.
+  double drawAt(int level) {
+    app.setQualityLevel(level);
+    GameWindowRun run;
+    run.frames = 2;
+    run.fixedStep = true;
+    EXPECT_EQ(window.run(run), 0);
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    EXPECT_TRUE(window.renderer()->readPixels(rgba, width, height));
+    double sum = 0;
+    size_t count = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x, ++count) sum += rgba[(static_cast<size_t>(y) * width + x) * 4 + 1];
+    return count ? sum / static_cast<double>(count) : 0;
+  }
+
+  void SetUp() override {
+    if (!haveDisplay()) {
+      if (std::getenv(kChildMark)) FAIL() << "xvfb-run started no display";
+      return;
+    }
+    std::string error;
+    ASSERT_TRUE(window.open(WindowConfig{}, error)) << error;
+  }
+
+  Engine engine;
+  Joystick joystick;
+  AppServices app;
+  GameWindow window;
+  Canvas* canvas = nullptr;
+};
+
+TEST_F(GameWindowDisplay, QualityLevelsChangeWhatIsDrawn) {
+  if (!haveDisplay()) {
+    EXPECT_EQ(rerunUnderVirtualDisplay(), 0) << "the run under xvfb-run failed (xvfb and xauth are needed)";
+    return;
+  }
+  buildScene(60);
+  const double low = drawAt(AppServices::kQualityLow);
+  const FrameStats lowStats = window.renderer()->stats();
+  const double medium = drawAt(AppServices::kQualityMedium);
+  const FrameStats mediumStats = window.renderer()->stats();
+  const double high = drawAt(AppServices::kQualityHigh);
+  const FrameStats highStats = window.renderer()->stats();
+
+  const int width = window.window()->framebufferWidth(), height = window.window()->framebufferHeight();
+  EXPECT_EQ(lowStats.sceneWidth, static_cast<int>(std::lround(width * 0.6)));
+  EXPECT_EQ(mediumStats.sceneHeight, static_cast<int>(std::lround(height * 0.85)));
+  EXPECT_EQ(highStats.sceneWidth, width);
+  EXPECT_GT(low, medium + 2) << "ground shadows darken the picture";
+  EXPECT_GT(low, high + 2) << "mapped shadows darken the picture";
+  EXPECT_LT(lowStats.particles, mediumStats.particles);
+  EXPECT_LT(mediumStats.particles, highStats.particles);
+  EXPECT_EQ(highStats.particles, 1000u);
+  EXPECT_LT(lowStats.drawCalls, mediumStats.drawCalls) << "the ground shadow pass";
+  EXPECT_EQ(canvas->screenSize(), Vec2(width, height));
+}
+
+TEST_F(GameWindowDisplay, InstancedDrawCallsStayFlatAsObjectsMultiply) {
+  if (!haveDisplay()) {
+    EXPECT_EQ(rerunUnderVirtualDisplay(), 0) << "the run under xvfb-run failed (xvfb and xauth are needed)";
+    return;
+  }
+  buildScene(40);
+  drawAt(AppServices::kQualityMedium);
+  const size_t fewObjects = window.renderer()->stats().drawCalls;
+  addBoxes(2000);
+  drawAt(AppServices::kQualityMedium);
+  EXPECT_EQ(window.renderer()->stats().drawCalls, fewObjects);
+  EXPECT_EQ(window.renderer()->stats().meshInstances, 2041u);
+  window.renderer()->setInstancing(false);
+  drawAt(AppServices::kQualityMedium);
+  EXPECT_GT(window.renderer()->stats().drawCalls, 4000u) << "one call per object in the colour pass and the shadow pass";
+}
+
+}  // namespace
+}  // namespace ww
