@@ -175,14 +175,7 @@ class Session {
 }  // namespace
 
 int runHeadless(const RunOptions& options) {
-  if (!options.today.empty()) {
-    std::optional<LocalDate> date = parseIsoDate(options.today);
-    if (!date) {
-      std::fprintf(stderr, "error: --today needs a real date as YYYY-MM-DD, got '%s'\n", options.today.c_str());
-      return 2;
-    }
-    setFixedToday(date);
-  }
+  if (!applyFixedToday(options)) return 2;
   if (options.scene.empty()) {
     std::fprintf(stderr, "error: --headless needs --scene NAME\n");
     return 2;

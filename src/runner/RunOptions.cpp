@@ -1,7 +1,11 @@
 // Command line parsing with CLI11.
 #include "runner/RunOptions.h"
 
+#include <cstdio>
+
 #include <CLI/CLI.hpp>
+
+#include "platform/core/LocalDate.h"
 
 namespace ww {
 
@@ -36,6 +40,17 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& out) {
     return code == 0 ? 0 : 2;
   }
   return std::nullopt;
+}
+
+bool applyFixedToday(const RunOptions& options) {
+  if (options.today.empty()) return true;
+  std::optional<LocalDate> date = parseIsoDate(options.today);
+  if (!date) {
+    std::fprintf(stderr, "error: --today needs a real date as YYYY-MM-DD, got '%s'\n", options.today.c_str());
+    return false;
+  }
+  setFixedToday(date);
+  return true;
 }
 
 }  // namespace ww

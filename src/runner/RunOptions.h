@@ -25,4 +25,7 @@ struct RunOptions {
 // (help printed: 0; bad arguments: 2), or nullopt to go on.
 std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& out);
 
+// Fixes the date the game sees from --today; false (and a message) for a bad date.
+bool applyFixedToday(const RunOptions& options);
+
 }  // namespace ww

@@ -47,14 +47,7 @@ class FocusMute {
 }  // namespace
 
 int runWindow(const RunOptions& options) {
-  if (!options.today.empty()) {
-    std::optional<LocalDate> date = parseIsoDate(options.today);
-    if (!date) {
-      std::fprintf(stderr, "error: --today needs a real date as YYYY-MM-DD, got '%s'\n", options.today.c_str());
-      return 2;
-    }
-    setFixedToday(date);
-  }
+  if (!applyFixedToday(options)) return 2;
   if (options.bot || !options.actions.empty() || options.dumpPrefs)
     std::fprintf(stderr, "warning: --bot, --do and --dump-prefs belong to --headless runs; ignored in the window\n");
 
