@@ -1,5 +1,6 @@
 // The objects that run a match on a map: the follow camera, the tornado
-// (tagged "Player": trigger, growth, particle funnel, and the solid body
+// (tagged "Player": trigger, growth, a spinning funnel of stacked cones with
+// particle layers and dust round its foot, and the solid body
 // tagged "tornado" that sets off barrels), the timed-match or time-attack
 // managers, start points and pick-up places, the pause handler and the
 // one-shot sound emitter.
@@ -34,9 +35,6 @@ class MatchRig {
     const CityLayout::Spot start = layout_.startPoints().front();
     Json trigger = {{"type", "CylinderCollider"}, {"isTrigger", true}, {"center", vec3(0, kTornadoHeight / 2, 0)},
                     {"radius", kTornadoRadius}, {"height", kTornadoHeight}};
-    Json funnelMesh = {{"type", "MeshRenderer"}, {"mesh", "cone"}, {"color", "#9E9E9E70"}, {"castsShadows", false},
-                       {"meshOffset", vec3(0, kTornadoHeight / 2, 0)}, {"meshRotation", vec3(180, 0, 0)},
-                       {"meshScale", vec3(kTornadoRadius * 2, kTornadoHeight, kTornadoRadius * 2)}};
     Json player = {{"type", "PlayerTornado"},       {"playerTF", idRef("tornado")},
                    {"explosaoNuke", idRef("explosaoNuke")}, {"explosaoTimer", idRef("efeitoTempo")},
                    {"somNuke", "pickup_nuke"},        {"somTimer", "pickup_time"},
@@ -48,12 +46,14 @@ class MatchRig {
                  {"components", Json::array({{{"type", "CylinderCollider"}, {"center", vec3(0, kTornadoHeight / 2, 0)},
                                               {"radius", kTornadoRadius * 0.75}, {"height", kTornadoHeight}},
                                              {{"type", "Rigidbody"}}})}};
-    Json children = Json::array({funnelLayer("funilBase", "FunilBase", 0.6, "#8D7B68", 14, 0.9, 10, 3),
-                                 funnelLayer("funilMeio", "FunilMeio", 3.2, "#A1887F", 12, 1.5, 20, 4),
-                                 funnelLayer("funilTopo", "FunilTopo", 6.0, "#BCAAA4", 10, 2.4, 30, 5), body});
+    Json children = Json::array({funnelShell(),
+                                 funnelLayer("funilBase", "FunilBase", 0.5, "#5D6670", 40, 0.7, 12, 2.5),
+                                 funnelLayer("funilMeio", "FunilMeio", 2.8, "#6E7A86", 34, 1.2, 18, 2.5),
+                                 funnelLayer("funilTopo", "FunilTopo", 5.0, "#8894A0", 28, 1.8, 20, 2),
+                                 debrisRing(), body});
     return {{"id", "tornado"}, {"name", "Tornado"}, {"tag", "Player"}, {"position", vec3(start.x, 0, start.z)},
             {"scale", 0.5},
-            {"components", Json::array({trigger, {{"type", "Rigidbody"}}, funnelMesh, player, effects})},
+            {"components", Json::array({trigger, {{"type", "Rigidbody"}}, player, effects})},
             {"children", children}};
   }
 
@@ -129,6 +129,45 @@ class MatchRig {
   }
 
  private:
+  // The funnel's solid look: inverted cones stacked from a narrow dark foot
+  // to a wide pale top, each a little off the axis so the spin makes the
+  // column wobble. A child of the tornado, so it grows with it.
+  static Json funnelShell() {
+    struct Shell {
+      const char* name;
+      double bottom, top, width, offsetX;
+      const char* color;
+    };
+    static constexpr Shell kShells[] = {{"Pe", 0, 2.4, 1.3, 0.1, "#3E4752E0"},
+                                        {"Corpo", 1.3, 4.6, 2.5, -0.15, "#4B5561D0"},
+                                        {"Ombro", 3.2, 6.6, 3.6, 0.15, "#5A6571C0"},
+                                        {"Copa", 5.0, 8.0, 4.6, 0, "#6B7682A8"}};
+    Json shells = Json::array();
+    for (const Shell& shell : kShells) {
+      const double height = shell.top - shell.bottom;
+      Json cone = {{"type", "MeshRenderer"}, {"mesh", "cone"}, {"color", shell.color}, {"castsShadows", false},
+                   {"meshOffset", vec3(shell.offsetX, shell.bottom + height / 2, 0)}, {"meshRotation", vec3(180, 0, 0)},
+                   {"meshScale", vec3(shell.width, height, shell.width)}};
+      shells.push_back({{"name", std::string("Funil") + shell.name}, {"components", Json::array({cone})}});
+    }
+    // A dark core so the column reads as solid through the paler shells.
+    Json core = {{"type", "MeshRenderer"}, {"mesh", "cylinder"}, {"color", "#2E363FD0"}, {"castsShadows", false},
+                 {"meshOffset", vec3(0, kTornadoHeight / 2, 0)}, {"meshScale", vec3(0.5, kTornadoHeight, 0.5)}};
+    shells.push_back({{"name", "FunilNucleo"}, {"components", Json::array({core})}});
+    Json spin = {{"type", "ObjectRotator"}, {"rotateX", false}, {"rotateY", true}, {"rotateZ", false},
+                 {"veloRotacao", 400}};
+    return {{"id", "funilMalha"}, {"name", "FunilMalha"}, {"components", Json::array({spin})}, {"children", shells}};
+  }
+
+  // Dirt and scraps thrown round the foot of the funnel.
+  static Json debrisRing() {
+    Json debris = ParticleRecipes::funnel("#6D5A48", 30, 1.0, 60, 2.5);
+    debris["lifetime"] = 1.0;
+    debris["startSize"] = 0.45;
+    return {{"id", "poeiraBase"}, {"name", "PoeiraBase"}, {"position", vec3(0, 0.2, 0)}, {"rotation", vec3(-90, 0, 0)},
+            {"components", Json::array({debris})}};
+  }
+
   static Json funnelLayer(const std::string& id, const std::string& name, double height, const std::string& color,
                           double rate, double radius, double angle, double speed) {
     return {{"id", id}, {"name", name}, {"position", vec3(0, height, 0)}, {"rotation", vec3(-90, 0, 0)},

@@ -46,7 +46,7 @@ class ParticleRecipes {
   // One layer of the tornado: a funnel of whirling dust.
   static Json funnel(const std::string& color, double rate, double radius, double angle, double speed) {
     return {{"type", "ParticleSystem"}, {"emissionRate", num(rate)}, {"maxParticles", 400}, {"looping", true},
-            {"lifetime", 1.6}, {"startSize", 0.6}, {"speed", num(speed)}, {"shape", "funnel"},
+            {"lifetime", 1.6}, {"startSize", 0.8}, {"speed", num(speed)}, {"shape", "funnel"},
             {"shapeAngle", num(angle)}, {"shapeRadius", num(radius)},
             {"color", color + "E0"}, {"endColor", color + "00"}};
   }
