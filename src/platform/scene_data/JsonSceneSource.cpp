@@ -69,7 +69,7 @@ class JsonSceneBuild : public SceneBuild {
       return;
     }
     index -= doc_->objects.size();
-    for (const PlacementSpec& p : doc_->placements) {
+    for (const PlacementEntry& p : doc_->placements) {
       if (index < p.at.size()) {
         builder_->buildPlacement(p, index);
         return;
@@ -81,10 +81,10 @@ class JsonSceneBuild : public SceneBuild {
   // Every prefab is built once, so bad data in one that is only spawned
   // later fails the load now instead of during play.
   void validatePrefabs(Engine& engine) {
-    for (auto& [name, spec] : doc_->prefabs) {
+    for (auto& [name, entry] : doc_->prefabs) {
       SceneBuilder trial(engine, doc_);
       try {
-        trial.buildRoot(spec);
+        trial.buildRoot(entry);
         trial.bindFields();
       } catch (...) {
         discard(trial);

@@ -1,4 +1,4 @@
-// Building objects from specs and binding their fields.
+// Building objects from parsed entries and binding their fields.
 #include "platform/scene_data/SceneBuilder.h"
 
 #include <fmt/format.h>
@@ -18,23 +18,23 @@ void SceneBuilder::fail(const std::string& where, const std::string& what) const
   throw SceneDataError(fmt::format("{}: {}: {}", doc_->file, where, what));
 }
 
-GameObject* SceneBuilder::build(const ObjectSpec& spec, GameObject* parent, Scope& scope, int depth) {
-  if (!spec.prefab.empty()) return buildPrefabInstance(spec, parent, scope, depth);
-  GameObject& object = engine_.createDormant(spec.name, parent);
+GameObject* SceneBuilder::build(const ObjectEntry& entry, GameObject* parent, Scope& scope, int depth) {
+  if (!entry.prefab.empty()) return buildPrefabInstance(entry, parent, scope, depth);
+  GameObject& object = engine_.createDormant(entry.name, parent);
   made_.push_back(&object);
-  object.setTag(spec.tag);
-  object.setId(spec.id);
-  object.setActive(spec.active);
-  applyTransform(object, spec);
-  if (!spec.id.empty()) {
-    if (!scope.emplace(spec.id, &object).second) fail(fmt::format("object '{}'", spec.path), "the id is used twice");
+  object.setTag(entry.tag);
+  object.setId(entry.id);
+  object.setActive(entry.active);
+  applyTransform(object, entry);
+  if (!entry.id.empty()) {
+    if (!scope.emplace(entry.id, &object).second) fail(fmt::format("object '{}'", entry.path), "the id is used twice");
   }
-  attachComponents(object, spec, scope);
-  for (const ObjectSpec& child : spec.children) build(child, &object, scope, depth);
+  attachComponents(object, entry, scope);
+  for (const ObjectEntry& child : entry.children) build(child, &object, scope, depth);
   return &object;
 }
 
-GameObject* SceneBuilder::buildPrefabInstance(const ObjectSpec& placing, GameObject* parent, Scope& outer, int depth) {
+GameObject* SceneBuilder::buildPrefabInstance(const ObjectEntry& placing, GameObject* parent, Scope& outer, int depth) {
   if (depth >= kMaxPrefabDepth) fail(fmt::format("object '{}'", placing.path), "prefabs nest too deep (a prefab inside itself?)");
   auto found = doc_->prefabs.find(placing.prefab);
   if (found == doc_->prefabs.end()) fail(fmt::format("object '{}'", placing.path), "no prefab named '" + placing.prefab + "'");
@@ -47,7 +47,7 @@ GameObject* SceneBuilder::buildPrefabInstance(const ObjectSpec& placing, GameObj
   if (placing.tag != "Untagged") root->setTag(placing.tag);
   if (!placing.active) root->setActive(false);
   applyTransform(*root, placing);
-  for (const OverrideSpec& o : placing.overrides) {
+  for (const OverrideEntry& o : placing.overrides) {
     Component* target = nullptr;
     for (auto& c : root->components())
       if (TypeRegistry::global().typeOf(*c) == o.type) target = c.get();
@@ -58,14 +58,14 @@ GameObject* SceneBuilder::buildPrefabInstance(const ObjectSpec& placing, GameObj
   return root;
 }
 
-GameObject* SceneBuilder::buildPlacement(const PlacementSpec& placement, size_t index) {
+GameObject* SceneBuilder::buildPlacement(const PlacementEntry& placement, size_t index) {
   GameObject* parent = nullptr;
   if (!placement.parentId.empty()) {
     auto it = sceneScope().find(placement.parentId);
     if (it == sceneScope().end()) fail(fmt::format("'{}'", placement.path), "dangling parent reference '@" + placement.parentId + "'");
     parent = it->second;
   }
-  ObjectSpec placing;
+  ObjectEntry placing;
   placing.prefab = placement.prefab;
   placing.name = placement.prefab;
   placing.path = fmt::format("{} #{}", placement.path, index);
@@ -79,21 +79,21 @@ GameObject* SceneBuilder::buildPlacement(const PlacementSpec& placement, size_t 
   return root;
 }
 
-void SceneBuilder::applyTransform(GameObject& object, const ObjectSpec& spec) {
+void SceneBuilder::applyTransform(GameObject& object, const ObjectEntry& entry) {
   Transform& t = object.transform();
-  if (spec.hasPosition) t.setLocalPosition(spec.position);
-  if (spec.hasRotation) t.setLocalEulerAngles(spec.rotation);
-  if (spec.hasScale) t.setLocalScale(spec.scale);
+  if (entry.hasPosition) t.setLocalPosition(entry.position);
+  if (entry.hasRotation) t.setLocalEulerAngles(entry.rotation);
+  if (entry.hasScale) t.setLocalScale(entry.scale);
 }
 
-void SceneBuilder::attachComponents(GameObject& object, const ObjectSpec& spec, Scope& scope) {
-  for (const ComponentSpec& c : spec.components) {
+void SceneBuilder::attachComponents(GameObject& object, const ObjectEntry& entry, Scope& scope) {
+  for (const ComponentEntry& c : entry.components) {
     std::unique_ptr<Component> component = c.type->create();
     Component* raw = component.get();
     raw->setEnabled(c.enabled);
     object.attach(std::move(component));
-    const std::string where = fmt::format("object '{}': component '{}'", spec.path, c.type->name);
-    for (const FieldSpec& f : c.fields) pending_.push_back({raw, c.type, f, &scope, where});
+    const std::string where = fmt::format("object '{}': component '{}'", entry.path, c.type->name);
+    for (const FieldEntry& f : c.fields) pending_.push_back({raw, c.type, f, &scope, where});
   }
 }
 

@@ -1,4 +1,4 @@
-// Turns parsed specs into objects: makes the object trees (not yet live),
+// Turns parsed entries into objects: makes the object trees (not yet live),
 // attaches components, and binds field values once every object of the build
 // exists, so references can point anywhere in the scene. Used by scene loads
 // and by prefab spawns alike.
@@ -19,9 +19,9 @@ class SceneBuilder {
   SceneBuilder(Engine& engine, std::shared_ptr<const SceneDocument> doc) : engine_(engine), doc_(std::move(doc)) {}
 
   // A top-level object of the scene (or of a prefab build).
-  GameObject* buildRoot(const ObjectSpec& spec) { return build(spec, nullptr, sceneScope(), 0); }
+  GameObject* buildRoot(const ObjectEntry& entry) { return build(entry, nullptr, sceneScope(), 0); }
   // One compact placement entry.
-  GameObject* buildPlacement(const PlacementSpec& placement, size_t index);
+  GameObject* buildPlacement(const PlacementEntry& placement, size_t index);
   // Binds every pending field; throws SceneDataError on the first bad value.
   void bindFields();
   // Every object this builder made (to discard a failed build).
@@ -32,17 +32,17 @@ class SceneBuilder {
   struct PendingField {
     Component* component;
     const ComponentType* type;
-    FieldSpec field;
+    FieldEntry field;
     Scope* scope;
     std::string path;
   };
 
   Scope& sceneScope() { return *scopes_.front(); }
   Scope& newScope() { return *scopes_.emplace_back(std::make_unique<Scope>()); }
-  GameObject* build(const ObjectSpec& spec, GameObject* parent, Scope& scope, int depth);
-  GameObject* buildPrefabInstance(const ObjectSpec& placing, GameObject* parent, Scope& outer, int depth);
-  void applyTransform(GameObject& object, const ObjectSpec& spec);
-  void attachComponents(GameObject& object, const ObjectSpec& spec, Scope& scope);
+  GameObject* build(const ObjectEntry& entry, GameObject* parent, Scope& scope, int depth);
+  GameObject* buildPrefabInstance(const ObjectEntry& placing, GameObject* parent, Scope& outer, int depth);
+  void applyTransform(GameObject& object, const ObjectEntry& entry);
+  void attachComponents(GameObject& object, const ObjectEntry& entry, Scope& scope);
   FieldValue convert(const nlohmann::json& value, Scope& scope, const std::string& where);
   FieldValue resolveReference(const std::string& text, Scope& scope, const std::string& where);
   Component* componentOf(GameObject& object, const std::string& typeName, const std::string& where);

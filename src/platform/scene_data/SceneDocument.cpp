@@ -54,122 +54,122 @@ class Parser {
     return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
   }
 
-  ObjectSpec parseObject(const json& o, const std::string& parentPath, bool isPrefabRoot) {
+  ObjectEntry parseObject(const json& o, const std::string& parentPath, bool isPrefabRoot) {
     if (!o.is_object()) fail(parentPath, "", "an object entry must be a JSON object");
-    ObjectSpec spec;
-    spec.id = o.value("id", std::string());
-    spec.prefab = o.value("prefab", std::string());
-    spec.name = o.value("name", spec.prefab.empty() ? (spec.id.empty() ? std::string("Object") : spec.id) : spec.prefab);
-    const std::string label = spec.id.empty() ? spec.name : fmt::format("{} (id {})", spec.name, spec.id);
-    spec.path = isPrefabRoot ? parentPath : (parentPath.empty() ? label : parentPath + "/" + label);
+    ObjectEntry entry;
+    entry.id = o.value("id", std::string());
+    entry.prefab = o.value("prefab", std::string());
+    entry.name = o.value("name", entry.prefab.empty() ? (entry.id.empty() ? std::string("Object") : entry.id) : entry.prefab);
+    const std::string label = entry.id.empty() ? entry.name : fmt::format("{} (id {})", entry.name, entry.id);
+    entry.path = isPrefabRoot ? parentPath : (parentPath.empty() ? label : parentPath + "/" + label);
     for (auto it = o.begin(); it != o.end(); ++it) {
       const std::string& key = it.key();
       const json& v = it.value();
       if (key == "id" || key == "name" || key == "prefab" || key == "comment") {
-        if (!v.is_string()) fail(spec.path, fmt::format("field '{}'", key), "expected a text");
+        if (!v.is_string()) fail(entry.path, fmt::format("field '{}'", key), "expected a text");
       } else if (key == "tag") {
-        if (!v.is_string()) fail(spec.path, "field 'tag'", "expected a text");
-        spec.tag = v.get<std::string>();
+        if (!v.is_string()) fail(entry.path, "field 'tag'", "expected a text");
+        entry.tag = v.get<std::string>();
       } else if (key == "active") {
-        if (!v.is_boolean()) fail(spec.path, "field 'active'", "expected a boolean");
-        spec.active = v.get<bool>();
+        if (!v.is_boolean()) fail(entry.path, "field 'active'", "expected a boolean");
+        entry.active = v.get<bool>();
       } else if (key == "position") {
-        spec.position = readVec3(v, spec.path, "position");
-        spec.hasPosition = true;
+        entry.position = readVec3(v, entry.path, "position");
+        entry.hasPosition = true;
       } else if (key == "rotation") {
-        spec.rotation = readVec3(v, spec.path, "rotation");
-        spec.hasRotation = true;
+        entry.rotation = readVec3(v, entry.path, "rotation");
+        entry.hasRotation = true;
       } else if (key == "scale") {
-        spec.scale = readVec3(v, spec.path, "scale");
-        spec.hasScale = true;
+        entry.scale = readVec3(v, entry.path, "scale");
+        entry.hasScale = true;
       } else if (key == "components") {
-        if (!v.is_array()) fail(spec.path, "field 'components'", "expected a list");
-        for (const json& c : v) spec.components.push_back(parseComponent(c, spec.path));
+        if (!v.is_array()) fail(entry.path, "field 'components'", "expected a list");
+        for (const json& c : v) entry.components.push_back(parseComponent(c, entry.path));
       } else if (key == "children") {
-        if (!v.is_array()) fail(spec.path, "field 'children'", "expected a list");
-        for (const json& c : v) spec.children.push_back(parseObject(c, spec.path, false));
+        if (!v.is_array()) fail(entry.path, "field 'children'", "expected a list");
+        for (const json& c : v) entry.children.push_back(parseObject(c, entry.path, false));
       } else if (key == "set") {
-        parseOverrides(v, spec);
+        parseOverrides(v, entry);
       } else {
-        fail(spec.path, "", fmt::format("unknown key '{}'", key));
+        fail(entry.path, "", fmt::format("unknown key '{}'", key));
       }
     }
-    if (!spec.prefab.empty() && (!spec.components.empty() || !spec.children.empty()))
-      fail(spec.path, "", "a prefab placement sets fields with 'set', not 'components' or 'children'");
-    return spec;
+    if (!entry.prefab.empty() && (!entry.components.empty() || !entry.children.empty()))
+      fail(entry.path, "", "a prefab placement sets fields with 'set', not 'components' or 'children'");
+    return entry;
   }
 
-  ComponentSpec parseComponent(const json& c, const std::string& path) {
+  ComponentEntry parseComponent(const json& c, const std::string& path) {
     if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
       fail(path, "", "a component entry needs a \"type\" text");
-    ComponentSpec spec;
+    ComponentEntry entry;
     const std::string typeName = c["type"].get<std::string>();
-    spec.type = TypeRegistry::global().find(typeName);
-    if (!spec.type) fail(path, fmt::format("component '{}'", typeName), "unknown component type");
+    entry.type = TypeRegistry::global().find(typeName);
+    if (!entry.type) fail(path, fmt::format("component '{}'", typeName), "unknown component type");
     for (auto it = c.begin(); it != c.end(); ++it) {
       const std::string& key = it.key();
       if (key == "type" || key == "comment") continue;
       if (key == "enabled") {
         if (!it.value().is_boolean()) fail(path, fmt::format("component '{}': field 'enabled'", typeName), "expected a boolean");
-        spec.enabled = it.value().get<bool>();
+        entry.enabled = it.value().get<bool>();
         continue;
       }
-      const FieldInfo* field = spec.type->field(key);
+      const FieldInfo* field = entry.type->field(key);
       if (!field) fail(path, fmt::format("component '{}': field '{}'", typeName, key), "unknown field");
-      spec.fields.push_back({field, &it.value()});
+      entry.fields.push_back({field, &it.value()});
     }
-    return spec;
+    return entry;
   }
 
-  void parseOverrides(const json& v, ObjectSpec& spec) {
-    if (!v.is_object()) fail(spec.path, "field 'set'", "expected an object of Type: {field: value}");
+  void parseOverrides(const json& v, ObjectEntry& entry) {
+    if (!v.is_object()) fail(entry.path, "field 'set'", "expected an object of Type: {field: value}");
     for (auto it = v.begin(); it != v.end(); ++it) {
       const ComponentType* type = TypeRegistry::global().find(it.key());
-      if (!type) fail(spec.path, fmt::format("set '{}'", it.key()), "unknown component type");
-      if (!it.value().is_object()) fail(spec.path, fmt::format("set '{}'", it.key()), "expected an object of fields");
+      if (!type) fail(entry.path, fmt::format("set '{}'", it.key()), "unknown component type");
+      if (!it.value().is_object()) fail(entry.path, fmt::format("set '{}'", it.key()), "expected an object of fields");
       for (auto f = it.value().begin(); f != it.value().end(); ++f) {
         const FieldInfo* field = type->field(f.key());
-        if (!field) fail(spec.path, fmt::format("component '{}': field '{}'", it.key(), f.key()), "unknown field");
-        spec.overrides.push_back({type, {field, &f.value()}});
+        if (!field) fail(entry.path, fmt::format("component '{}': field '{}'", it.key(), f.key()), "unknown field");
+        entry.overrides.push_back({type, {field, &f.value()}});
       }
     }
   }
 
-  PlacementSpec parsePlacement(const json& p) {
-    PlacementSpec spec;
+  PlacementEntry parsePlacement(const json& p) {
+    PlacementEntry entry;
     if (!p.is_object() || !p.contains("prefab") || !p["prefab"].is_string())
       fail("", "placement", "a placement needs a \"prefab\" text");
-    spec.prefab = p["prefab"].get<std::string>();
-    spec.path = "placements of " + spec.prefab;
+    entry.prefab = p["prefab"].get<std::string>();
+    entry.path = "placements of " + entry.prefab;
     if (p.contains("parent")) {
       const json& parent = p["parent"];
       if (!parent.is_string() || parent.get<std::string>().rfind('@', 0) != 0)
-        fail(spec.path, "field 'parent'", "expected an object reference \"@id\"");
-      spec.parentId = parent.get<std::string>().substr(1);
+        fail(entry.path, "field 'parent'", "expected an object reference \"@id\"");
+      entry.parentId = parent.get<std::string>().substr(1);
     }
-    if (!p.contains("at") || !p["at"].is_array()) fail(spec.path, "field 'at'", "expected a list of [x, y, z, yaw]");
+    if (!p.contains("at") || !p["at"].is_array()) fail(entry.path, "field 'at'", "expected a list of [x, y, z, yaw]");
     for (const json& a : p["at"]) {
       if (!a.is_array() || (a.size() != 4 && a.size() != 5))
-        fail(spec.path, "field 'at'", "each entry must be [x, y, z, yaw] or [x, y, z, yaw, scale]");
+        fail(entry.path, "field 'at'", "each entry must be [x, y, z, yaw] or [x, y, z, yaw, scale]");
       for (const json& n : a)
-        if (!n.is_number()) fail(spec.path, "field 'at'", "each entry must hold numbers only");
-      spec.at.push_back({a[0].get<float>(), a[1].get<float>(), a[2].get<float>(), a[3].get<float>()});
-      spec.scales.push_back(a.size() == 5 ? a[4].get<float>() : 1.0f);
+        if (!n.is_number()) fail(entry.path, "field 'at'", "each entry must hold numbers only");
+      entry.at.push_back({a[0].get<float>(), a[1].get<float>(), a[2].get<float>(), a[3].get<float>()});
+      entry.scales.push_back(a.size() == 5 ? a[4].get<float>() : 1.0f);
     }
     for (auto it = p.begin(); it != p.end(); ++it)
       if (it.key() != "prefab" && it.key() != "at" && it.key() != "parent" && it.key() != "comment")
-        fail(spec.path, "", fmt::format("unknown key '{}'", it.key()));
-    return spec;
+        fail(entry.path, "", fmt::format("unknown key '{}'", it.key()));
+    return entry;
   }
 
   void checkPrefabNames() {
-    auto checkUse = [&](const ObjectSpec& spec, auto&& self) -> void {
-      if (!spec.prefab.empty() && doc_.prefabs.find(spec.prefab) == doc_.prefabs.end())
-        fail(spec.path, "field 'prefab'", fmt::format("no prefab named '{}'", spec.prefab));
-      for (auto& child : spec.children) self(child, self);
+    auto checkUse = [&](const ObjectEntry& entry, auto&& self) -> void {
+      if (!entry.prefab.empty() && doc_.prefabs.find(entry.prefab) == doc_.prefabs.end())
+        fail(entry.path, "field 'prefab'", fmt::format("no prefab named '{}'", entry.prefab));
+      for (auto& child : entry.children) self(child, self);
     };
-    for (auto& [name, spec] : doc_.prefabs) checkUse(spec, checkUse);
-    for (auto& spec : doc_.objects) checkUse(spec, checkUse);
+    for (auto& [name, entry] : doc_.prefabs) checkUse(entry, checkUse);
+    for (auto& entry : doc_.objects) checkUse(entry, checkUse);
     for (auto& p : doc_.placements)
       if (doc_.prefabs.find(p.prefab) == doc_.prefabs.end())
         fail(p.path, "field 'prefab'", fmt::format("no prefab named '{}'", p.prefab));

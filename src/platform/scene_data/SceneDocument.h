@@ -1,4 +1,4 @@
-// A scene file, parsed and checked: the object specs, prefab definitions and
+// A scene file, parsed and checked: the object entries, prefab definitions and
 // compact placements it holds, with component types and field names already
 // looked up in the registry. Values stay as JSON until an instance binds them.
 #pragma once
@@ -21,33 +21,33 @@ class SceneDataError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct FieldSpec {
+struct FieldEntry {
   const FieldInfo* field = nullptr;
   const nlohmann::json* value = nullptr;  // points into the document
 };
 
-struct ComponentSpec {
+struct ComponentEntry {
   const ComponentType* type = nullptr;
   bool enabled = true;
-  std::vector<FieldSpec> fields;
+  std::vector<FieldEntry> fields;
 };
 
-struct OverrideSpec {  // a field set on a placed prefab's root component
+struct OverrideEntry {  // a field set on a placed prefab's root component
   const ComponentType* type = nullptr;
-  FieldSpec field;
+  FieldEntry field;
 };
 
-struct ObjectSpec {
+struct ObjectEntry {
   std::string id, name, tag = "Untagged", prefab, path;
   bool active = true;
   bool hasPosition = false, hasRotation = false, hasScale = false;
   Vec3 position{0.0f}, rotation{0.0f}, scale{1.0f};
-  std::vector<ComponentSpec> components;
-  std::vector<ObjectSpec> children;
-  std::vector<OverrideSpec> overrides;
+  std::vector<ComponentEntry> components;
+  std::vector<ObjectEntry> children;
+  std::vector<OverrideEntry> overrides;
 };
 
-struct PlacementSpec {
+struct PlacementEntry {
   std::string prefab, parentId, path;
   std::vector<Vec4> at;        // x, y, z, yaw
   std::vector<float> scales;   // optional uniform scale per entry (1 when absent)
@@ -56,9 +56,9 @@ struct PlacementSpec {
 struct SceneDocument {
   std::string file;  // for messages
   nlohmann::json root;
-  std::map<std::string, ObjectSpec, std::less<>> prefabs;
-  std::vector<ObjectSpec> objects;
-  std::vector<PlacementSpec> placements;
+  std::map<std::string, ObjectEntry, std::less<>> prefabs;
+  std::vector<ObjectEntry> objects;
+  std::vector<PlacementEntry> placements;
 
   // Parses and checks structure, types and field names; throws SceneDataError.
   static std::shared_ptr<SceneDocument> parse(std::string file, const std::string& text);
