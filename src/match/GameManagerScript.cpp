@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/TextFormats.h"
+#include "match/Countdown.h"
 #include "match/AtivadorUIPerk.h"
 #include "platform/core/Engine.h"
 #include "player_data/SavedKeys.h"
@@ -13,20 +14,6 @@
 namespace ww {
 
 bool GameManagerScript::isGaming = false;
-
-namespace {
-
-constexpr const char* kCountdownWords[] = {"3!", "2!", "1!", "Go!"};
-
-void setActiveIfSet(const Ref<GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
-void setTextIfSet(const Ref<Text>& label, std::string text) {
-  if (label) label->setText(std::move(text));
-}
-
-}  // namespace
 
 void GameManagerScript::start() {
   emissor = Ref<SoundManager>(engine().findFirst<SoundManager>());
@@ -59,18 +46,10 @@ void GameManagerScript::CarregarVariaveis() {
 
 Sequence GameManagerScript::ContagemRegressiva() {
   IniciarTutorial();
-  for (const char* word : kCountdownWords) {
-    if (txtTimer) txtTimer->gameObject().setActive(true);
-    SoundManager::PlayThrough(emissor, countDownSound, 1.0f);
-    setTextIfSet(txtTimer, word);
-    co_await seconds(0.9f);
-    if (txtTimer) txtTimer->gameObject().setActive(false);
-    co_await seconds(0.1f);
-  }
-  if (txtTimer) txtTimer->gameObject().setActive(true);
-  setTextIfSet(txtTimer, "0");
-  FecharTutorial();
-  isGaming = true;  // the clock runs from the next frame
+  return Countdown::play(txtTimer, emissor, countDownSound, [this] {
+    FecharTutorial();
+    isGaming = true;  // the clock runs from the next frame
+  });
 }
 
 void GameManagerScript::IniciarTutorial() {

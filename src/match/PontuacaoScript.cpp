@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "common/TextFormats.h"
+#include "match/Countdown.h"
 #include "match/ObjetoDestruivel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -15,20 +16,6 @@ int32_t PontuacaoScript::qtdTotalDestruiveis = 0;
 int32_t PontuacaoScript::qtdAtualDestruidos = 0;
 float PontuacaoScript::tempoDeGameplay = 0;
 bool PontuacaoScript::isValendo = false;
-
-namespace {
-
-constexpr const char* kCountdownWords[] = {"3!", "2!", "1!", "Go!"};
-
-void setActiveIfSet(const Ref<GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
-void setTextIfSet(const Ref<Text>& label, std::string text) {
-  if (label) label->setText(std::move(text));
-}
-
-}  // namespace
 
 void PontuacaoScript::start() {
   tempoDeGameplay = 0;
@@ -51,17 +38,7 @@ void PontuacaoScript::CarregarPerks() {
 }
 
 Sequence PontuacaoScript::IniciarPartida() {
-  for (const char* word : kCountdownWords) {
-    if (txtTimer) txtTimer->gameObject().setActive(true);
-    SoundManager::PlayThrough(emissor, countDownSound, 1.0f);
-    setTextIfSet(txtTimer, word);
-    co_await seconds(0.9f);
-    if (txtTimer) txtTimer->gameObject().setActive(false);
-    co_await seconds(0.1f);
-  }
-  if (txtTimer) txtTimer->gameObject().setActive(true);
-  setTextIfSet(txtTimer, "0");
-  isValendo = true;
+  return Countdown::play(txtTimer, emissor, countDownSound, [] { isValendo = true; });
 }
 
 void PontuacaoScript::update() {
