@@ -1,26 +1,12 @@
-// Prints scene data for people and for diffs: whatever fits on one line is
-// written on one line, anything longer opens up one entry per line, and long
-// lists of plain values are packed several to a line.
+// The menu's printer: 140 columns, packing only lists of plain values.
 #pragma once
-#include <string>
-
-#include "SceneJson.h"
+#include "../shared/SceneTextPrinter.h"
 
 namespace menugen {
 
-class ScenePrinter {
+class ScenePrinter : public scenetext::SceneTextPrinter {
  public:
-  explicit ScenePrinter(size_t width = 140) : width_(width) {}
-
-  std::string print(const Json& value) const;
-
- private:
-  void write(const Json& value, size_t indent, std::string& out) const;
-  void writePacked(const Json& value, size_t indent, std::string& out) const;
-  static bool plainList(const Json& value);
-  static std::string oneLine(const Json& value);
-
-  size_t width_;
+  ScenePrinter() : SceneTextPrinter(140, false) {}
 };
 
 }  // namespace menugen
