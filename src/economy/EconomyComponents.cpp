@@ -1,6 +1,7 @@
 // Economy component types: loot boxes and their card reveal, gem chests, the
 // skins shop with its display and level gates, the perk and map offers, and
 // the menu statistics.
+// Folder depends on: common, player_data, shell, services (and platform/).
 #include "economy/EconomyComponents.h"
 
 #include "economy/BuyChestWithGem.h"

@@ -1,4 +1,5 @@
 // Scene-glue component types.
+// Folder depends on: common, shell, progression, services, match, economy (and platform/).
 #include "game/GameComponents.h"
 
 #include "game/InterstitialPacer.h"

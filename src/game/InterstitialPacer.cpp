@@ -5,7 +5,6 @@
 
 namespace ww {
 
-int32_t InterstitialPacer::matchesSinceLast = 0;
 
 void InterstitialPacer::ShowEveryFewMatches() {
   if (++matchesSinceLast < (everyMatches < 1 ? 1 : everyMatches)) return;

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "common/ClassWide.h"
 #include "platform/core/Component.h"
 
 namespace ww {
@@ -12,7 +13,7 @@ namespace ww {
 class InterstitialPacer : public Component {
  public:
   int32_t everyMatches = 3;
-  static int32_t matchesSinceLast;  // for the whole run; not saved
+  static inline int32_t& matchesSinceLast = classWide.matchesSinceLast;  // for the whole run; not saved
 
   void ShowEveryFewMatches();
 };

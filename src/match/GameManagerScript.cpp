@@ -13,8 +13,6 @@
 
 namespace ww {
 
-bool GameManagerScript::isGaming = false;
-
 void GameManagerScript::start() {
   emissor = Ref<SoundManager>(engine().findFirst<SoundManager>());
   CarregarPerks();
@@ -91,13 +89,13 @@ void GameManagerScript::DarGameOver() {
   setActiveIfSet(TelaGamePlay, false);
   setActiveIfSet(TelaGameOver, true);
   if (multiplicadorMoedas == 2) setActiveIfSet(imgDoubleCoin, true);
-  const float percentage = pontos ? pontos->PontosEmFloat() : 0.0f;
-  const float earned = multiplicadorCoinsFase * (percentage * static_cast<float>(multiplicadorMoedas));
+  const double percentage = pontos ? destructionPercentage() : 0.0;
+  const double earned = multiplicadorCoinsFase * (percentage * multiplicadorMoedas);
   const int32_t coins = static_cast<int32_t>(std::floor(earned));
   saved::coins.add(coins);
-  KeepBestPercentage(percentage);
+  KeepBestPercentage(static_cast<float>(percentage));
   setTextIfSet(txtMoedasGameOver, ": " + std::to_string(coins));
-  setTextIfSet(txtPontuacaoGameOver, pontos ? pontos->PontuacaoFinalEmPorcentagem() : percentText(0.0));
+  setTextIfSet(txtPontuacaoGameOver, percentText(percentage));
   if (imgFillPontos) imgFillPontos->setFillAmount(pontos ? pontos->RetornarValorImageFill() : 0.0f);
 }
 

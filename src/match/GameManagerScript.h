@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/ClassWide.h"
 #include "match/PontuacaoScript.h"
 #include "platform/audio/ClipField.h"
 #include "platform/core/Component.h"
@@ -34,7 +35,7 @@ class GameManagerScript : public Component {
   float timerPartida = 135;  // seconds left
   float tempoExtra = 0;      // from the time perk
   Ref<SoundManager> emissor;
-  static bool isGaming;  // the match clock runs
+  static inline bool& isGaming = classWide.match.isGaming;  // the match clock runs
   Ref<PontuacaoScript> pontos;
 
   static constexpr float kTimePerkSeconds = 30.0f;

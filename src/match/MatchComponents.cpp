@@ -1,5 +1,6 @@
 // Match component types: tornado, destructible objects, timed match,
 // scoring and time attack, pick-ups and start points, pause, props.
+// Folder depends on: common, player_data, shell, progression, services (and platform/).
 #include "match/MatchComponents.h"
 
 #include "match/AlteradorDeTamanho.h"

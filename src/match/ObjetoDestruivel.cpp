@@ -8,7 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "progression/DailyMissionsManager.h"
-#include "progression/MissionCompletedPopUp.h"
+#include "common/ClassWide.h"
 #include "shell/SoundManager.h"
 
 namespace ww {
@@ -29,7 +29,7 @@ void ObjetoDestruivel::onTriggerEnter(GameObject& other) {
 
 void ObjetoDestruivel::DestruirObjeto() {
   destroyed_ = true;
-  if (audioEffect) SoundManager::PlayThrough(MissionCompletedPopUp::emissor, audioEffect, kSoundVolume);
+  if (audioEffect) SoundManager::PlayThrough(classWide.emissor, audioEffect, kSoundVolume);
   PontuacaoScript::qtdAtualDestruidos += 1;
   CountForMissions();
   if (mesh) mesh->setEnabled(false);

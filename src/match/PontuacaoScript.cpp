@@ -12,10 +12,7 @@
 
 namespace ww {
 
-int32_t PontuacaoScript::qtdTotalDestruiveis = 0;
-int32_t PontuacaoScript::qtdAtualDestruidos = 0;
-float PontuacaoScript::tempoDeGameplay = 0;
-bool PontuacaoScript::isValendo = false;
+void PontuacaoScript::awake() { clearMatchFlags(); }
 
 void PontuacaoScript::start() {
   tempoDeGameplay = 0;
@@ -54,21 +51,16 @@ void PontuacaoScript::update() {
 }
 
 float PontuacaoScript::RetornarValorImageFill() {
-  if (qtdTotalDestruiveis == 0) return 0.0f;
-  return static_cast<float>(qtdAtualDestruidos) / static_cast<float>(qtdTotalDestruiveis);
+  return static_cast<float>(destructionShare(qtdAtualDestruidos, qtdTotalDestruiveis, 1.0));
 }
 
-float PontuacaoScript::PontosEmFloat() {
-  if (qtdTotalDestruiveis == 0) return 0.0f;
-  return static_cast<float>(qtdAtualDestruidos) / static_cast<float>(qtdTotalDestruiveis) * 100.0f;
-}
+float PontuacaoScript::PontosEmFloat() { return static_cast<float>(destructionPercentage()); }
 
-std::string PontuacaoScript::PontuacaoFinalEmPorcentagem() { return percentText(PontosEmFloat()); }
+std::string PontuacaoScript::PontuacaoFinalEmPorcentagem() { return percentText(destructionPercentage()); }
 
 void PontuacaoScript::AtualizarPontuacao() {
-  const float fill = RetornarValorImageFill();
-  if (imgFillPontuacao) imgFillPontuacao->setFillAmount(fill);
-  setTextIfSet(txtPontuacao, percentText(fill * 100.0f));
+  if (imgFillPontuacao) imgFillPontuacao->setFillAmount(RetornarValorImageFill());
+  setTextIfSet(txtPontuacao, percentText(destructionPercentage()));
 }
 
 std::string PontuacaoScript::NiceTimer(float timer) { return clockText(timer); }

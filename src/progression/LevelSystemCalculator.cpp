@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/TextFormats.h"
-#include "match/PontuacaoScript.h"
+#include "common/ClassWide.h"
 #include "platform/ui/UnitInterval.h"
 #include "player_data/SavedKeys.h"
 #include "progression/LevelRule.h"
@@ -16,14 +16,6 @@ namespace {
 
 constexpr int kBarSteps = 60;
 constexpr float kBarStepSeconds = 0.017f;
-
-// The destruction percentage of the finished match. A map without
-// destructible objects has none; it earns nothing instead of dividing by 0.
-float destructionPercentage() {
-  const int32_t total = PontuacaoScript::qtdTotalDestruiveis;
-  if (total <= 0) return 0;
-  return static_cast<float>(PontuacaoScript::qtdAtualDestruidos) / static_cast<float>(total) * 100.0f;
-}
 
 int32_t timeAttackBase(float seconds) {
   if (seconds < 60) return 10000;
@@ -56,10 +48,15 @@ void LevelSystemCalculator::DarGameOver() {
 void LevelSystemCalculator::RewardXP() { DarGameOver(); }
 
 int32_t LevelSystemCalculator::CalcularXP() const {
-  if (!isTimer) return static_cast<int32_t>(std::ceil(destructionPercentage() * 10.0f * bonusLevelXP));
+  const MatchValues& match = classWide.match;
+  if (!isTimer) {
+    // Ten XP per percent, from the share itself so a whole share pays whole XP.
+    const double perMille = destructionShare(match.qtdAtualDestruidos, match.qtdTotalDestruiveis, 1000.0);
+    return static_cast<int32_t>(std::ceil(perMille * bonusLevelXP));
+  }
   // Only the bonus is rounded up here: 1.2 counts as 2.
   const int32_t bonus = static_cast<int32_t>(std::ceil(bonusLevelXP));
-  return bonus * timeAttackBase(PontuacaoScript::tempoDeGameplay);
+  return bonus * timeAttackBase(match.tempoDeGameplay);
 }
 
 void LevelSystemCalculator::CarregarUI(int32_t xpTotal) {

@@ -7,7 +7,6 @@
 
 namespace ww {
 
-Ref<SoundManager> MissionCompletedPopUp::emissor;
 
 void MissionCompletedPopUp::start() {
   emissor = Ref<SoundManager>(engine().findFirst<SoundManager>());

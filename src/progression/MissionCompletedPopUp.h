@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "common/ClassWide.h"
 #include "platform/audio/ClipField.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Text.h"
@@ -16,7 +17,7 @@ class MissionCompletedPopUp : public Component {
   std::vector<Ref<GameObject>> popUps;  // slot order 0, 1, 2
   std::vector<Ref<Text>> txtsMissao;    // the mission text label of each pop-up
   ClipPtr somCompletou;
-  static Ref<SoundManager> emissor;     // the scene's emitter, shared by the whole program
+  static inline Ref<SoundManager>& emissor = classWide.emissor;     // the scene's emitter, shared by the whole program
 
   void start() override;
   void AtivarPopUp(int idMissao);

@@ -1,5 +1,6 @@
 // Progression component types: levels, daily missions and their counting,
 // the daily login reward.
+// Folder depends on: common, player_data, shell (and platform/).
 #include "progression/ProgressionComponents.h"
 
 #include "platform/core/TypeRegistry.h"

@@ -10,7 +10,6 @@
 
 namespace ww {
 
-std::shared_ptr<InterstitialAd> GoogleInterstitialAd::interstitial;
 
 void GoogleInterstitialAd::start() { RequestInterstitial(); }
 

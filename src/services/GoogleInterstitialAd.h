@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "common/ClassWide.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/core/Component.h"
 
@@ -12,7 +13,7 @@ namespace ww {
 
 class GoogleInterstitialAd : public Component {
  public:
-  static std::shared_ptr<InterstitialAd> interstitial;  // replaced by every request
+  static inline std::shared_ptr<InterstitialAd>& interstitial = classWide.interstitial;  // replaced by every request
   std::string adIDAndroid = "whirlwind-interstitial-android";
   std::string adIDiPhone = "whirlwind-interstitial-ios";
   std::string adIDFinal;  // kept as it is on any other platform

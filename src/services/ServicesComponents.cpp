@@ -1,5 +1,6 @@
 // Services component types: advertising placements and promotion pop-ups,
 // the game-services bridge, the rating prompt and links.
+// Folder depends on: common, player_data, progression (and platform/).
 #include "services/ServicesComponents.h"
 
 #include "platform/core/TypeRegistry.h"

@@ -6,7 +6,6 @@
 
 namespace ww {
 
-bool MuteSwitch::isMuted = true;
 
 void MuteSwitch::start() {
   SpriteSwap();

@@ -3,6 +3,7 @@
 // off (the volume of the music object's source: exactly 1 is on). Nothing
 // here is saved; both last until the application ends.
 #pragma once
+#include "common/ClassWide.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Image.h"
 
@@ -16,7 +17,7 @@ class MuteSwitch : public Component {
   Ref<Image> imgMusic;
   Color corPause;  // a switch that is off
   Color corPlay;   // a switch that is on
-  static bool isMuted;  // true lets sound effects play
+  static inline bool& isMuted = classWide.isMuted;  // true lets sound effects play
 
   void start() override;
   void Mute();

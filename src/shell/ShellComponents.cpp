@@ -1,5 +1,6 @@
 // Shell component types: sound effects, music and switches, settings and
 // language, scene flow, interface animations.
+// Folder depends on: common (and platform/).
 #include "shell/ShellComponents.h"
 
 #include "platform/core/TypeRegistry.h"
