@@ -2,6 +2,7 @@
 #include "game/InterstitialPacer.h"
 
 #include "services/GoogleInterstitialAd.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -10,6 +11,11 @@ void InterstitialPacer::ShowEveryFewMatches() {
   if (++matchesSinceLast < (everyMatches < 1 ? 1 : everyMatches)) return;
   matchesSinceLast = 0;
   GoogleInterstitialAd::MostrarAposJoinRoom();
+}
+
+void InterstitialPacer::describe(TypeBuilder<InterstitialPacer>& type) {
+  type.field("everyMatches", &InterstitialPacer::everyMatches)
+      .op("ShowEveryFewMatches", &InterstitialPacer::ShowEveryFewMatches);
 }
 
 }  // namespace ww

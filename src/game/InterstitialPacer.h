@@ -10,8 +10,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class InterstitialPacer : public Component {
  public:
+  static void describe(TypeBuilder<InterstitialPacer>& type);  // scene-data fields and bound operations
   int32_t everyMatches = 3;
   static inline int32_t& matchesSinceLast = classWide.matchesSinceLast;  // for the whole run; not saved
 

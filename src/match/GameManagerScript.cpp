@@ -8,6 +8,7 @@
 #include "match/Countdown.h"
 #include "match/AtivadorUIPerk.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 #include "player_data/SavedKeys.h"
 #include "services/PlayGamesScript.h"
 
@@ -105,6 +106,34 @@ void GameManagerScript::KeepBestPercentage(float percentage) {
   record.set(percentage);
   const int64_t posted = static_cast<int64_t>(record.get());  // truncated toward zero
   PlayGamesScript::AddLeaderboard(GameServicesSettings::leaderboard_highest_city_dfestruction, posted);
+}
+
+void GameManagerScript::describe(TypeBuilder<GameManagerScript>& type) {
+  type.field("TelaGamePlay", &GameManagerScript::TelaGamePlay)
+      .field("TelaGameOver", &GameManagerScript::TelaGameOver)
+      .field("TelaTutorial", &GameManagerScript::TelaTutorial)
+      .field("imgDoubleCoin", &GameManagerScript::imgDoubleCoin)
+      .field("txtTimer", &GameManagerScript::txtTimer)
+      .field("txtPontuacaoGameOver", &GameManagerScript::txtPontuacaoGameOver)
+      .field("txtMoedasGameOver", &GameManagerScript::txtMoedasGameOver)
+      .field("imgFillPontos", &GameManagerScript::imgFillPontos)
+      .field("countDownSound", &GameManagerScript::countDownSound)
+      .field("corTempoExtra", &GameManagerScript::corTempoExtra)
+      .field("tempoPadraoFase", &GameManagerScript::tempoPadraoFase)
+      .field("multiplicadorCoinsFase", &GameManagerScript::multiplicadorCoinsFase)
+      .field("faseMomentoGameOver", &GameManagerScript::faseMomentoGameOver)
+      .field("multiplicadorMoedas", &GameManagerScript::multiplicadorMoedas)
+      .field("timerPartida", &GameManagerScript::timerPartida)
+      .field("tempoExtra", &GameManagerScript::tempoExtra)
+      .field("emissor", &GameManagerScript::emissor)
+      .field("pontos", &GameManagerScript::pontos)
+      .op("AdicionarTempoExtra", &GameManagerScript::AdicionarTempoExtra)
+      .op("DarGameOver", &GameManagerScript::DarGameOver)
+      .op("NiceTimer", &GameManagerScript::NiceTimer)
+      .op("IniciarTutorial", &GameManagerScript::IniciarTutorial)
+      .op("FecharTutorial", &GameManagerScript::FecharTutorial)
+      .op("CarregarPerks", &GameManagerScript::CarregarPerks)
+      .op("CarregarVariaveis", &GameManagerScript::CarregarVariaveis);
 }
 
 }  // namespace ww

@@ -16,8 +16,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class GameManagerScript : public Component {
  public:
+  static void describe(TypeBuilder<GameManagerScript>& type);  // scene-data fields and bound operations
   Ref<GameObject> TelaGamePlay;
   Ref<GameObject> TelaGameOver;
   Ref<GameObject> TelaTutorial;

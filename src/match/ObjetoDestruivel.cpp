@@ -7,6 +7,7 @@
 #include "match/PontuacaoScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 #include "progression/DailyMissionsManager.h"
 #include "common/ClassWide.h"
 #include "shell/SoundManager.h"
@@ -66,6 +67,20 @@ void ObjetoDestruivel::DisableCollider() {
     return;
   }
   if (mshCollider) mshCollider->setEnabled(false);
+}
+
+void ObjetoDestruivel::describe(TypeBuilder<ObjetoDestruivel>& type) {
+  type.field("idObjeto", &ObjetoDestruivel::idObjeto)
+      .field("explosoesParaSeremDestruidas", &ObjetoDestruivel::explosoesParaSeremDestruidas)
+      .field("efeitosQueFicam", &ObjetoDestruivel::efeitosQueFicam)
+      .field("filhosParaDestruir", &ObjetoDestruivel::filhosParaDestruir)
+      .field("tamanhoNecessarioParaDestruir", &ObjetoDestruivel::tamanhoNecessarioParaDestruir)
+      .field("tamanhoPlayerGanha", &ObjetoDestruivel::tamanhoPlayerGanha)
+      .field("audioEffect", &ObjetoDestruivel::audioEffect)
+      .field("mesh", &ObjetoDestruivel::mesh)
+      .field("bxCollider", &ObjetoDestruivel::bxCollider)
+      .field("mshCollider", &ObjetoDestruivel::mshCollider)
+      .op("DestruirObjeto", &ObjetoDestruivel::DestruirObjeto);
 }
 
 }  // namespace ww

@@ -8,6 +8,7 @@
 #include "match/ObjetoDestruivel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 #include "player_data/SavedKeys.h"
 
 namespace ww {
@@ -96,6 +97,32 @@ void PontuacaoScript::KeepBestTime() {
   }
   log::info("NAO CHEGOU");
   if (txtPontuacaoGameOver) txtPontuacaoGameOver->setColor(corNormal);
+}
+
+void PontuacaoScript::describe(TypeBuilder<PontuacaoScript>& type) {
+  type.field("TelaGamePlay", &PontuacaoScript::TelaGamePlay)
+      .field("TelaGameOver", &PontuacaoScript::TelaGameOver)
+      .field("imgDoubleCoin", &PontuacaoScript::imgDoubleCoin)
+      .field("imgFillPontuacao", &PontuacaoScript::imgFillPontuacao)
+      .field("txtPontuacao", &PontuacaoScript::txtPontuacao)
+      .field("txtTimer", &PontuacaoScript::txtTimer)
+      .field("txtPontuacaoGameOver", &PontuacaoScript::txtPontuacaoGameOver)
+      .field("txtMoedasGameOver", &PontuacaoScript::txtMoedasGameOver)
+      .field("isTimerGamePlay", &PontuacaoScript::isTimerGamePlay)
+      .field("nomeMapa", &PontuacaoScript::nomeMapa)
+      .field("countDownSound", &PontuacaoScript::countDownSound)
+      .field("corNormal", &PontuacaoScript::corNormal)
+      .field("corRecord", &PontuacaoScript::corRecord)
+      .field("multiplicadorMoedas", &PontuacaoScript::multiplicadorMoedas)
+      .field("emissor", &PontuacaoScript::emissor)
+      .op("PontosEmFloat", &PontuacaoScript::PontosEmFloat)
+      .op("RetornarValorImageFill", &PontuacaoScript::RetornarValorImageFill)
+      .op("PontuacaoFinalEmPorcentagem", &PontuacaoScript::PontuacaoFinalEmPorcentagem)
+      .op("AtualizarPontuacao", &PontuacaoScript::AtualizarPontuacao)
+      .op("NiceTimer", &PontuacaoScript::NiceTimer)
+      .op("CalcularMoedas", &PontuacaoScript::CalcularMoedas)
+      .op("DarGameOver", &PontuacaoScript::DarGameOver)
+      .op("CarregarPerks", &PontuacaoScript::CarregarPerks);
 }
 
 }  // namespace ww

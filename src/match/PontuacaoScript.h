@@ -14,8 +14,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class PontuacaoScript : public Component {
  public:
+  static void describe(TypeBuilder<PontuacaoScript>& type);  // scene-data fields and bound operations
   Ref<GameObject> TelaGamePlay;
   Ref<GameObject> TelaGameOver;
   Ref<GameObject> imgDoubleCoin;

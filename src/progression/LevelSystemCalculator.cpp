@@ -7,6 +7,7 @@
 
 #include "common/TextFormats.h"
 #include "common/ClassWide.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/UnitInterval.h"
 #include "player_data/SavedKeys.h"
 #include "progression/LevelRule.h"
@@ -155,6 +156,22 @@ float LevelSystemCalculator::barFill() const { return sliderLevel ? sliderLevel-
 void LevelSystemCalculator::recordStartFill(int32_t level, int32_t xp) {
   primeiroValorSlider =
       setBarFill(static_cast<float>(xp) / static_cast<float>(LevelRule::requirement(level)));
+}
+
+void LevelSystemCalculator::describe(TypeBuilder<LevelSystemCalculator>& type) {
+  type.field("txtXPWon", &LevelSystemCalculator::txtXPWon)
+      .field("txtLevelAtual", &LevelSystemCalculator::txtLevelAtual)
+      .field("txtProxLevel", &LevelSystemCalculator::txtProxLevel)
+      .field("txtXPBarra", &LevelSystemCalculator::txtXPBarra)
+      .field("sliderLevel", &LevelSystemCalculator::sliderLevel)
+      .field("LevelCap", &LevelSystemCalculator::LevelCap)
+      .field("bonusLevelXP", &LevelSystemCalculator::bonusLevelXP)
+      .field("anim", &LevelSystemCalculator::anim)
+      .field("isTimer", &LevelSystemCalculator::isTimer)
+      .field("niveisSubiu", &LevelSystemCalculator::niveisSubiu)
+      .field("primeiroValorSlider", &LevelSystemCalculator::primeiroValorSlider)
+      .op("DarGameOver", &LevelSystemCalculator::DarGameOver)
+      .op("RewardXP", &LevelSystemCalculator::RewardXP);
 }
 
 }  // namespace ww

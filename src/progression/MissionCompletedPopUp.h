@@ -12,8 +12,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class MissionCompletedPopUp : public Component {
  public:
+  static void describe(TypeBuilder<MissionCompletedPopUp>& type);  // scene-data fields and bound operations
   std::vector<Ref<GameObject>> popUps;  // slot order 0, 1, 2
   std::vector<Ref<Text>> txtsMissao;    // the mission text label of each pop-up
   ClipPtr somCompletou;

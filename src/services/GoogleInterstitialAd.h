@@ -11,8 +11,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class GoogleInterstitialAd : public Component {
  public:
+  static void describe(TypeBuilder<GoogleInterstitialAd>& type);  // scene-data fields and bound operations
   static inline std::shared_ptr<InterstitialAd>& interstitial = classWide.interstitial;  // replaced by every request
   std::string adIDAndroid = "whirlwind-interstitial-android";
   std::string adIDiPhone = "whirlwind-interstitial-ios";

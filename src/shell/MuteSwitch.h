@@ -9,10 +9,14 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class AudioSource;
 
 class MuteSwitch : public Component {
  public:
+  static void describe(TypeBuilder<MuteSwitch>& type);  // scene-data fields and bound operations
   Ref<Image> imgFXSound;
   Ref<Image> imgMusic;
   Color corPause;  // a switch that is off
