@@ -4,9 +4,7 @@
 #include "match/AtivadorUIPerk.h"
 #include "match/GameManagerScript.h"
 #include "match/PontuacaoScript.h"
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/input/Joystick.h"
+#include "platform/EngineDoor.h"
 #include "player_data/SavedKeys.h"
 
 namespace ww {
