@@ -12,6 +12,7 @@ namespace ww {
 void PlayerTornado::start() {
   CarregarPerks();
   emissor = Ref<SoundManager>(engine().findFirst<SoundManager>());
+  if (Joystick* stick = engine().service<Joystick>()) stick->setFocus(&gameObject());  // the stick steers the tornado
   // The mapping is fixed here, after the spawn point has turned the tornado.
   const Transform& turned = playerTF ? playerTF->transform() : transform();
   anguloPlayer = turned.yaw();

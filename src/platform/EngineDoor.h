@@ -10,7 +10,9 @@
 //   instantiate, destroy, keepAlive                          spawning and lifetime
 //   loadScene, loadSceneAsync, sceneLoaded                   scene changes
 //   time, random, service<T>                                 clock, shared generator, facilities
-//   setCameraTarget, setInputFocus                           what the platform follows and steers
+// The platform is told, never guesses, what it follows and steers: the
+// camera's follow target (Camera::setFollow, scene field "follow") and the
+// joystick's focus (Joystick::setFocus).
 // Component operations: startSequence, seconds, invoke, getComponent, ...
 #pragma once
 
