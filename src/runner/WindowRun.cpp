@@ -11,6 +11,7 @@
 #include "platform/core/LocalDate.h"
 #include "platform/prefs/PreferenceFile.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/Window.h"
 
 namespace ww {
 namespace {
@@ -46,25 +47,35 @@ class FocusMute {
 
 }  // namespace
 
+// What a window run keeps alive; in the browser that is the page's life, as
+// the page drives the frames after runWindow has returned.
+struct WindowSession {
+  std::unique_ptr<PreferenceStore> store;
+  std::unique_ptr<Game> game;
+  std::unique_ptr<GameWindow> window;
+};
+
 int runWindow(const RunOptions& options) {
   if (!applyFixedToday(options)) return 2;
   if (options.bot || !options.actions.empty() || options.dumpPrefs)
     std::fprintf(stderr, "warning: --bot, --do and --dump-prefs belong to --headless runs; ignored in the window\n");
 
-  std::unique_ptr<PreferenceStore> store =
-      openPreferenceStore(options.prefsPath.empty() ? defaultPreferencesPath() : options.prefsPath);
+  auto session = std::make_unique<WindowSession>();
+  session->store = openPreferenceStore(options.prefsPath.empty() ? defaultPreferencesPath() : options.prefsPath);
   GameConfig config;
   config.headless = false;
   config.language = options.lang;
   config.seed = options.seed;
-  Game game(*store, config);
+  session->game = std::make_unique<Game>(*session->store, config);
+  Game& game = *session->game;
   const std::string scene = startScene(options, game.engine());
   if (scene.empty() || !game.engine().hasScene(scene)) {
     std::fprintf(stderr, "error: no scene named '%s'\n", scene.empty() ? "Boot" : scene.c_str());
     return 2;
   }
 
-  GameWindow window(game.engine(), game.joystick(), game.app());
+  session->window = std::make_unique<GameWindow>(game.engine(), game.joystick(), game.app());
+  GameWindow& window = *session->window;
   std::string error;
   if (!window.open(WindowConfig{}, error)) {
     std::fprintf(stderr, "error: %s\n", error.c_str());
@@ -81,7 +92,9 @@ int runWindow(const RunOptions& options) {
     run.fixedStep = true;
     run.screenshotPath = options.screenshot;
   }
-  return window.run(run) == 0 ? 0 : 2;
+  const int ended = window.run(run);
+  if (Window::framesOutliveRun()) session.release();  // the page's frames go on using it
+  return ended == 0 ? 0 : 2;
 }
 
 }  // namespace ww

@@ -7,7 +7,7 @@
 #include "BuildInfo.h"
 #include "platform/app/LinkPolicy.h"
 #include "platform/app/SystemLocale.h"
-#include "platform/app/backend/DesktopLinkOpener.h"
+#include "platform/app/backend/SystemLinkOpener.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -30,7 +30,7 @@ std::string printableForLog(std::string_view url) {
 
 }  // namespace
 
-AppServices::AppServices() : AppServices(std::make_unique<DesktopLinkOpener>(), processLocale()) {}
+AppServices::AppServices() : AppServices(systemLinkOpener(), processLocale()) {}
 
 AppServices::AppServices(std::unique_ptr<LinkOpener> opener, std::string systemLocale)
     : opener_(std::move(opener)), systemLocale_(std::move(systemLocale)) {}

@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <bit>
 
+#include "platform/core/BitCast.h"
 #include "platform/core/Log.h"
 
 namespace ww {
@@ -75,7 +75,7 @@ bool PrefTable::holdsExactly(std::string_view key, const PrefValue& value) const
   auto it = values_.find(key);
   if (it == values_.end() || it->second.index() != value.index()) return false;
   if (const float* stored = std::get_if<float>(&it->second)) {
-    return std::bit_cast<uint32_t>(*stored) == std::bit_cast<uint32_t>(std::get<float>(value));
+    return bitCast<uint32_t>(*stored) == bitCast<uint32_t>(std::get<float>(value));
   }
   return it->second == value;
 }

@@ -3,6 +3,7 @@
 #include "platform/window/GameWindow.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/app/AppServices.h"
@@ -70,33 +71,47 @@ bool GameWindow::saveScreenshot(const std::string& path) const {
   return true;
 }
 
+struct GameWindow::LoopState {
+  explicit LoopState(bool focusedAtStart) : clock(kMaxStep), focused(focusedAtStart) {}
+  FrameClock clock;
+  bool focused;
+  int frame = 0;
+  int exitCode = 0;
+};
+
 int GameWindow::run(const GameWindowRun& options) {
   if (!window_ || !renderer_) return 1;
-  FrameClock clock(kMaxStep);
-  bool focused = window_->focused();
-  for (int frame = 1; !window_->closeRequested(); ++frame) {
-    if (clock.paused() && !options.fixedStep) window_->waitEvents(kIdleWait);
-    else window_->pollEvents();
-    if (window_->focused() != focused) {
-      focused = window_->focused();
-      clock.setPaused(!focused);
-      focusChanged.emit(focused);
-    }
-    const int width = window_->framebufferWidth(), height = window_->framebufferHeight();
-    const float realStep = clock.tick(window_->seconds());
-    const float step = options.fixedStep ? kFixedStep : realStep;
-    sizeCanvases(engine_, width, height);
-    if (step > 0) {
-      engine_.tick(step);
-      cameraFollow_.update(engine_, engine_.time().delta());
-    }
-    sizeCanvases(engine_, width, height);  // a scene loaded by this tick draws at the right size too
-    renderer_->render(engine_, {width, height, step, &joystick_});
-    const bool last = options.frames > 0 && frame >= options.frames;
-    if (last) return options.screenshotPath.empty() || saveScreenshot(options.screenshotPath) ? 0 : 1;
-    window_->swapBuffers();
+  auto state = std::make_shared<LoopState>(window_->focused());
+  window_->runFrames([this, options, state] { return frame(options, *state); });
+  return state->exitCode;
+}
+
+bool GameWindow::frame(const GameWindowRun& options, LoopState& state) {
+  if (window_->closeRequested()) return false;
+  ++state.frame;
+  if (state.clock.paused() && !options.fixedStep) window_->waitEvents(kIdleWait);
+  else window_->pollEvents();
+  if (window_->focused() != state.focused) {
+    state.focused = window_->focused();
+    state.clock.setPaused(!state.focused);
+    focusChanged.emit(state.focused);
   }
-  return 0;
+  const int width = window_->framebufferWidth(), height = window_->framebufferHeight();
+  const float realStep = state.clock.tick(window_->seconds());
+  const float step = options.fixedStep ? kFixedStep : realStep;
+  sizeCanvases(engine_, width, height);
+  if (step > 0) {
+    engine_.tick(step);
+    cameraFollow_.update(engine_, engine_.time().delta());
+  }
+  sizeCanvases(engine_, width, height);  // a scene loaded by this tick draws at the right size too
+  renderer_->render(engine_, {width, height, step, &joystick_});
+  if (options.frames > 0 && state.frame >= options.frames) {
+    if (!options.screenshotPath.empty() && !saveScreenshot(options.screenshotPath)) state.exitCode = 1;
+    return false;
+  }
+  window_->swapBuffers();
+  return true;
 }
 
 }  // namespace ww

@@ -34,6 +34,8 @@ class GameWindow {
 
   bool open(const WindowConfig& config, std::string& error);
   // 0 when the run ended as asked; 1 when the screenshot could not be written.
+  // In the browser it returns 0 at once and the page drives the frames
+  // (Window::framesOutliveRun()).
   int run(const GameWindowRun& run);
 
   Event<bool> focusChanged;  // true when focus comes back
@@ -44,6 +46,8 @@ class GameWindow {
   static void sizeCanvases(const Engine& engine, int width, int height);
 
  private:
+  struct LoopState;
+  bool frame(const GameWindowRun& options, LoopState& state);  // false when the loop ends
   bool saveScreenshot(const std::string& path) const;
 
   Engine& engine_;

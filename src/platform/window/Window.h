@@ -1,9 +1,11 @@
-// The desktop window and its OpenGL ES 3.0 context: created resizable,
-// made current on open, swapped with vsync; F11 switches fullscreen on the
-// window's own. Input arrives through a WindowListener during pollEvents.
-// Sizes are framebuffer pixels, which differ from window units on high-DPI
-// screens. Nothing of the windowing library shows here.
+// The window and its OpenGL ES 3.0 context (WebGL 2 in the browser): created
+// resizable, made current on open, swapped with vsync; F11 switches
+// fullscreen on the window's own. Input arrives through a WindowListener
+// (during pollEvents on the desktop, between frames in the browser). Sizes are
+// framebuffer pixels, which differ from window units on high-DPI screens.
+// Nothing of the windowing library shows here; backend/ and backend/web/ hold the two.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +42,13 @@ class Window {
   bool fullscreen() const;
   void toggleFullscreen();
   double seconds() const;            // a steady clock for frame timing
+
+  // Calls frame once per displayed frame until it returns false. On the
+  // desktop this returns when the loop has ended. In the browser the page's
+  // animation frames drive the loop and this returns at once: then
+  // framesOutliveRun() is true and everything frame uses must stay alive.
+  void runFrames(std::function<bool()> frame);
+  static bool framesOutliveRun();
 
   struct Native;  // the backend's state
 

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "platform/app/LinkPolicy.h"
+#include "platform/app/backend/SystemLinkOpener.h"
 #include "platform/core/Log.h"
 
 namespace ww {
@@ -94,5 +95,7 @@ bool DesktopLinkOpener::open(const std::string& url) {
   log::warning(fmt::format("app: could not start {}: {}", program_, std::strerror(error)));
   return false;
 }
+
+std::unique_ptr<LinkOpener> systemLinkOpener() { return std::make_unique<DesktopLinkOpener>(); }
 
 }  // namespace ww

@@ -4,12 +4,12 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include <bit>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <variant>
 
+#include "platform/core/BitCast.h"
 #include "platform/core/Log.h"
 
 namespace ww {
@@ -158,7 +158,7 @@ std::optional<PrefValue> decodeRow(const SqliteStatement& row) {
   if (kind == "float" && type == SqliteStatement::ColumnType::Integer) {
     int64_t bits = row.columnInt(2);
     if (bits < 0 || bits > std::numeric_limits<uint32_t>::max()) return std::nullopt;
-    return PrefValue(std::bit_cast<float>(static_cast<uint32_t>(bits)));
+    return PrefValue(bitCast<float>(static_cast<uint32_t>(bits)));
   }
   bool textual = type == SqliteStatement::ColumnType::Blob || type == SqliteStatement::ColumnType::Text;
   if (kind == "text" && textual) return PrefValue(row.columnBlob(2));
@@ -250,7 +250,7 @@ bool SqlitePreferenceStore::persist(std::string_view key, const PrefValue& value
   if (const int32_t* number = std::get_if<int32_t>(&value)) {
     bound = bound && upsert_.bindInt(3, *number);
   } else if (const float* real = std::get_if<float>(&value)) {
-    bound = bound && upsert_.bindInt(3, std::bit_cast<uint32_t>(*real));
+    bound = bound && upsert_.bindInt(3, bitCast<uint32_t>(*real));
   } else {
     bound = bound && upsert_.bindBlob(3, std::get<std::string>(value));
   }

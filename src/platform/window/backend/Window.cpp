@@ -214,4 +214,11 @@ bool Window::fullscreen() const { return native_->fullscreen; }
 void Window::toggleFullscreen() { switchFullscreen(*native_); }
 double Window::seconds() const { return glfwGetTime(); }
 
+void Window::runFrames(std::function<bool()> frame) {
+  while (frame()) {
+  }
+}
+
+bool Window::framesOutliveRun() { return false; }
+
 }  // namespace ww
