@@ -46,6 +46,7 @@ Game::Game(PreferenceStore& prefs, const GameConfig& config) : prefs_(prefs) {
       config.sceneDirectory.empty() ? std::string(WW_ASSET_DIR "/scenes") : config.sceneDirectory));
   engine_.setService<PreferenceStore>(&prefs_);
   engine_.setService<Joystick>(&joystick_);
+  engine_.setService<SpriteIcons>(&spriteIcons_);
   engine_.setService<AppServices>(&app_);
   if (!config.language.empty()) app_.setLanguageOverride(config.language);
   engine_.addSystem<PhysicsSystem>();

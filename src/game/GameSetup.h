@@ -13,6 +13,7 @@
 #include "platform/game_services/GameServices.h"
 #include "platform/input/Joystick.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/SpriteIcons.h"
 
 namespace ww {
 
@@ -44,6 +45,7 @@ class Game {
   Engine engine_;
   PreferenceStore& prefs_;
   Joystick joystick_;
+  SpriteIcons spriteIcons_;  // what each sprite draws as, filled by the loaded scenes
   AppServices app_;
   std::unique_ptr<GameServices> gameServices_;
   AdProvider* ads_ = nullptr;
