@@ -219,10 +219,10 @@ SampleBuffer pickupNuke() {
 
 constexpr ClipRecipe kRecipes[] = {
     {"whoosh", whoosh},
-    {"crash_small", crashSmall},
-    {"crash_wood", crashWood},
-    {"crash_big", crashBig},
-    {"glass", glass},
+    {"crash_small", crashSmall, ClipRole::debris},
+    {"crash_wood", crashWood, ClipRole::debris},
+    {"crash_big", crashBig, ClipRole::debris},
+    {"glass", glass, ClipRole::debris},
     {"pickup_nuke", pickupNuke},
 };
 

@@ -59,8 +59,8 @@ void SampleBuffer::foldInto(std::size_t loopSamples) {
   samples_.resize(loopSamples);
 }
 
-ClipPtr SampleBuffer::toClip(std::string name) const {
-  return AudioClip::fromFloats(std::move(name), rate_, samples_);
+ClipPtr SampleBuffer::toClip(std::string name, ClipRole role) const {
+  return AudioClip::fromFloats(std::move(name), rate_, samples_, role);
 }
 
 }  // namespace ww

@@ -44,7 +44,7 @@ class SampleBuffer {
   // is added back onto the start, as it would on the next pass of the loop.
   void foldInto(std::size_t loopSamples);
 
-  ClipPtr toClip(std::string name) const;
+  ClipPtr toClip(std::string name, ClipRole role = ClipRole::cue) const;
 
  private:
   SampleRate rate_;
