@@ -15,7 +15,7 @@ float distanceGain(float distance, const SpatialRange& range) {
 }
 
 std::int16_t toPcm(float value) {
-  return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0f, 1.0f) * 32767.0f));
+  return static_cast<std::int16_t>(std::lrint(std::clamp(value, -1.0f, 1.0f) * 32767.0f));
 }
 
 }  // namespace
