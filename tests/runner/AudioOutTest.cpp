@@ -3,6 +3,7 @@
 // scale, no voice leaves it with a step, and it is not silent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -112,8 +113,23 @@ TEST_F(AudioOutTest, ABotMatchOnCityNeverReachesFullScaleNeverStepsAndIsHeard) {
   // Voices were stopped early all through the match; none of them, nor any
   // that played out, left the mix with more than a trace of a step.
   EXPECT_GT(audio["stolen_for_room"].get<int>() + audio["stolen_for_copies"].get<int>(), 100);
-  if (!audio["largest_end_step_dbfs"].is_null()) EXPECT_LT(audio["largest_end_step_dbfs"].get<double>(), -60.0);
+  if (!audio["largest_end_step_dbfs"].is_null()) {
+    EXPECT_LT(audio["largest_end_step_dbfs"].get<double>(), -60.0);
+  }
   EXPECT_EQ(audio["cut"], 0);
+}
+
+TEST_F(AudioOutTest, TheFileRunsExactlyAsLongAsTheRunAndASilentSceneIsSilent) {
+  const std::string wavPath = dir + "/empty.wav";
+  const GameRun run = runGame("--headless --scene Empty --frames 89 --prefs '" + dir + "/prefs.sqlite3' --audio-out '" +
+                              wavPath + "'");
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  const nlohmann::json line = lastLine(run.out);
+  const Wav wav = readWav(wavPath);
+  EXPECT_EQ(wav.samples.size(), 2u * 44100u * 90u / 60u) << "90 frames of 1/60 s";
+  EXPECT_NEAR(line["audio"]["seconds"].get<double>(), line["seconds"].get<double>(), 1e-3);
+  EXPECT_TRUE(std::all_of(wav.samples.begin(), wav.samples.end(), [](std::int16_t s) { return s == 0; }));
+  EXPECT_TRUE(line["audio"]["loudness_lufs"].is_null()) << "silence has no loudness";
 }
 
 TEST_F(AudioOutTest, AFileThatCannotBeWrittenFailsTheRunBeforeItStarts) {

@@ -164,7 +164,7 @@ void PooledAudioBackend::stopAllSlots() {
 VoiceId PooledAudioBackend::start(SourceId source, ClipPtr clip, VoiceKind kind, bool loop, float volume,
                                   std::optional<Vec3> position) {
   if (!clip || clip->empty() || findSource(source) == nullptr) return {};
-  const std::optional<std::size_t> slot = freeSlot(*clip);
+  const std::optional<std::size_t> slot = freeSlot(*clip, kind);
   if (!slot) {
     ++stats_.dropped;
     return {};
@@ -185,10 +185,8 @@ VoiceId PooledAudioBackend::start(SourceId source, ClipPtr clip, VoiceKind kind,
   return slots_[*slot]->id;
 }
 
-std::optional<std::size_t> PooledAudioBackend::freeSlot(const AudioClip& clip) {
-  std::size_t copies = 0;
-  for (const std::optional<Voice>& voice : slots_) copies += voice && voice->kind == VoiceKind::oneShot && voice->clip.get() == &clip;
-  if (copies >= kCopiesPerClip) {
+std::optional<std::size_t> PooledAudioBackend::freeSlot(const AudioClip& clip, VoiceKind kind) {
+  if (kind == VoiceKind::oneShot && oneShotCopies(clip) >= kCopiesPerClip) {
     const std::optional<std::size_t> copy = weakestOneShot(&clip, false);
     release(*copy);
     ++stats_.stolenForCopies;
@@ -231,6 +229,12 @@ std::optional<std::size_t> PooledAudioBackend::weakestOneShot(const AudioClip* s
     }
   }
   return weakest;
+}
+
+std::size_t PooledAudioBackend::oneShotCopies(const AudioClip& clip) const {
+  return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [&clip](const std::optional<Voice>& voice) {
+    return voice && voice->kind == VoiceKind::oneShot && voice->clip.get() == &clip;
+  }));
 }
 
 float PooledAudioBackend::audibleLevel(const Voice& voice) const {

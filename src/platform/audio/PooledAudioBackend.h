@@ -105,7 +105,8 @@ class PooledAudioBackend : public AudioBackend {
 
   VoiceId start(SourceId source, ClipPtr clip, VoiceKind kind, bool loop, float volume,
                 std::optional<Vec3> position);
-  std::optional<std::size_t> freeSlot(const AudioClip& clip);
+  std::optional<std::size_t> freeSlot(const AudioClip& clip, VoiceKind kind);
+  std::size_t oneShotCopies(const AudioClip& clip) const;
   std::optional<std::size_t> weakestOneShot(const AudioClip* sameClip, bool debrisOnly) const;
   float audibleLevel(const Voice& voice) const;
   void release(std::size_t slot);

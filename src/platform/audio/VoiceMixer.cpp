@@ -74,8 +74,7 @@ void VoiceMixer::mixInto(std::span<float> interleaved) {
 }
 
 bool VoiceMixer::mixLane(Lane& lane, std::span<float> interleaved, bool fading) {
-  const std::span<const std::int16_t> pcm = lane.clip->pcm();
-  const auto length = static_cast<double>(pcm.size());
+  const auto length = static_cast<double>(lane.clip->sampleCount());
   const std::size_t frames = interleaved.size() / 2;
   std::size_t frame = 0;
   while (frame < frames) {
@@ -85,58 +84,63 @@ bool VoiceMixer::mixLane(Lane& lane, std::span<float> interleaved, bool fading) 
     }
     if (fading && lane.fadeLeft == 0) return false;
     if (lane.glideLeft == 0 && !fading) {
-      // Steady gain: a straight run up to the clip's end or the block's.
-      const auto untilEnd = static_cast<std::size_t>(std::ceil((length - lane.position) / lane.step));
-      const std::size_t run = std::min(frames - frame, std::max<std::size_t>(untilEnd, 1));
-      float* out = interleaved.data() + 2 * frame;
-      // Index and fraction kept apart: the steps the game uses (1 and 0.5)
-      // are exact in float, and no double-to-index conversion per sample.
-      auto index = static_cast<std::size_t>(lane.position);
-      float fraction = static_cast<float>(lane.position - static_cast<double>(index));
-      const auto step = static_cast<float>(lane.step);
-      const float wrapValue = lane.loop ? static_cast<float>(pcm[0]) : 0.0f;
-      const float left = lane.gain.left * kPcmScale, right = lane.gain.right * kPcmScale;
-      float value = 0.0f, previous = 0.0f;
-      for (std::size_t k = 0; k < run; ++k) {
-        previous = value;
-        const float here = pcm[index];
-        const float next = index + 1 < pcm.size() ? static_cast<float>(pcm[index + 1]) : wrapValue;
-        value = here + (next - here) * fraction;
-        out[2 * k] += value * left;
-        out[2 * k + 1] += value * right;
-        fraction += step;
-        while (fraction >= 1.0f) {
-          fraction -= 1.0f;
-          ++index;
-        }
-      }
-      lane.position = static_cast<double>(index) + fraction;
-      value *= kPcmScale;
-      lane.beforeLast = std::fabs(previous * kPcmScale);
-      const float louder = std::max(std::fabs(lane.gain.left), std::fabs(lane.gain.right));
-      lane.beforeLast = run > 1 ? lane.beforeLast * louder : lane.last;
-      lane.last = std::fabs(value) * louder;
-      frame += run;
-      continue;
+      frame += mixSteady(lane, interleaved.data() + 2 * frame, frames - frame);
+    } else {
+      mixRampedFrame(lane, interleaved.data() + 2 * frame, fading);
+      ++frame;
     }
-    if (lane.glideLeft > 0) {
-      const auto steps = static_cast<float>(lane.glideLeft--);
-      lane.gain.left += (lane.target.left - lane.gain.left) / steps;
-      lane.gain.right += (lane.target.right - lane.gain.right) / steps;
-    }
-    float scale = 1.0f;
-    if (fading) scale = static_cast<float>(--lane.fadeLeft) / static_cast<float>(kFadeFrames);
-    const float value = sampleAt(pcm, lane.position, lane.loop) * scale;
-    const float left = value * lane.gain.left, right = value * lane.gain.right;
-    interleaved[2 * frame] += left;
-    interleaved[2 * frame + 1] += right;
-    lane.beforeLast = lane.last;
-    lane.last = std::max(std::fabs(left), std::fabs(right));
-    lane.position += lane.step;
-    ++frame;
   }
   if (fading && lane.fadeLeft == 0) return false;
   return lane.loop || lane.position < length;
+}
+
+std::size_t VoiceMixer::mixSteady(Lane& lane, float* out, std::size_t frames) {
+  const std::span<const std::int16_t> pcm = lane.clip->pcm();
+  const auto untilEnd = static_cast<std::size_t>(std::ceil((static_cast<double>(pcm.size()) - lane.position) / lane.step));
+  const std::size_t run = std::min(frames, std::max<std::size_t>(untilEnd, 1));
+  // Index and fraction kept apart: the steps the game uses (1 and 0.5) are
+  // exact in float, and no double-to-index conversion runs per sample.
+  auto index = static_cast<std::size_t>(lane.position);
+  float fraction = static_cast<float>(lane.position - static_cast<double>(index));
+  const auto step = static_cast<float>(lane.step);
+  const float wrapValue = lane.loop ? static_cast<float>(pcm[0]) : 0.0f;
+  const float left = lane.gain.left * kPcmScale, right = lane.gain.right * kPcmScale;
+  float value = 0.0f, previous = 0.0f;
+  for (std::size_t k = 0; k < run; ++k) {
+    previous = value;
+    const float here = pcm[index];
+    const float next = index + 1 < pcm.size() ? static_cast<float>(pcm[index + 1]) : wrapValue;
+    value = here + (next - here) * fraction;
+    out[2 * k] += value * left;
+    out[2 * k + 1] += value * right;
+    fraction += step;
+    while (fraction >= 1.0f) {
+      fraction -= 1.0f;
+      ++index;
+    }
+  }
+  lane.position = static_cast<double>(index) + fraction;
+  const float louder = std::max(std::fabs(left), std::fabs(right));
+  lane.beforeLast = run > 1 ? std::fabs(previous) * louder : lane.last;
+  lane.last = std::fabs(value) * louder;
+  return run;
+}
+
+void VoiceMixer::mixRampedFrame(Lane& lane, float* out, bool fading) {
+  if (lane.glideLeft > 0) {
+    const auto steps = static_cast<float>(lane.glideLeft--);
+    lane.gain.left += (lane.target.left - lane.gain.left) / steps;
+    lane.gain.right += (lane.target.right - lane.gain.right) / steps;
+  }
+  float scale = 1.0f;
+  if (fading) scale = static_cast<float>(--lane.fadeLeft) / static_cast<float>(kFadeFrames);
+  const float value = sampleAt(lane.clip->pcm(), lane.position, lane.loop) * scale;
+  const float left = value * lane.gain.left, right = value * lane.gain.right;
+  out[0] += left;
+  out[1] += right;
+  lane.beforeLast = lane.last;
+  lane.last = std::max(std::fabs(left), std::fabs(right));
+  lane.position += lane.step;
 }
 
 void VoiceMixer::ended(const Lane& lane) {

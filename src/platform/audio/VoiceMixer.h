@@ -59,6 +59,10 @@ class VoiceMixer {
 
   // Mixes one lane; false once it has nothing more to add.
   bool mixLane(Lane& lane, std::span<float> interleaved, bool fading);
+  // Frames at a steady gain up to the clip's end; how many it mixed.
+  static std::size_t mixSteady(Lane& lane, float* out, std::size_t frames);
+  // One frame of a gain glide or a stop's fade.
+  static void mixRampedFrame(Lane& lane, float* out, bool fading);
   void ended(const Lane& lane);
 
   std::vector<std::optional<Lane>> slots_;
