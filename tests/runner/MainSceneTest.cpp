@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -253,6 +254,42 @@ TEST_F(MainSceneTest, OpeningACommonBoxUsesItUpAndCreditsThreePrizes) {
     }
     EXPECT_EQ(totals.count(3), 1u) << r.prefs.dump();
   }
+}
+
+// Without --seed every launch draws its own stream and names it in the log;
+// giving that seed back replays the launch exactly.
+TEST_F(MainSceneTest, EachLaunchDrawsItsOwnPrizesAndLogsTheSeedThatRepeatsIt) {
+  const std::vector<std::string> openBox = {"--do", "set numLendario int 1", "--do",
+                                            "press LootBoxManager.AbrirLootBoxLendaria()"};
+  const std::regex seedLine(R"(\[info\] random seed (\d+) )");
+  std::set<std::string> prizes;
+  std::string firstSeed;
+  json firstPrefs;
+  for (int launch = 0; launch < 5; ++launch) {
+    freshStore();
+    const GameRun r = menu("2026-03-07", openBox);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(intOf(r.prefs, "openLegendary"), 1);
+    std::smatch seed;
+    ASSERT_TRUE(std::regex_search(r.err, seed, seedLine)) << r.err;
+    std::string credited;
+    for (const char* key : {"coins", "gems", "qtdSize", "qtdTime", "qtdSpeed", "qtdDoubleCoins"})
+      credited += std::to_string(intOf(r.prefs, key)) + " ";
+    prizes.insert(credited);
+    if (launch == 0) {
+      firstSeed = seed[1];
+      firstPrefs = r.prefs;
+    }
+  }
+  EXPECT_GT(prizes.size(), 1u) << "five launches credited the same prizes";
+
+  freshStore();
+  std::vector<std::string> again = openBox;
+  again.insert(again.end(), {"--seed", firstSeed});
+  const GameRun replay = menu("2026-03-07", again);
+  ASSERT_EQ(replay.exitCode, 0) << replay.err;
+  EXPECT_NE(replay.err.find("[info] random seed " + firstSeed + " "), std::string::npos);
+  EXPECT_EQ(replay.prefs, firstPrefs);
 }
 
 TEST_F(MainSceneTest, AnEmptyStockOpensNothing) {
