@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -22,6 +23,9 @@
 #include "match/PlayerTornado.h"
 #include "match/PontuacaoScript.h"
 #include "match/PowerUpSpawner.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
+#include "platform/window/PauseShortcut.h"
 #include "support/TestGame.h"
 
 using nlohmann::json;
@@ -261,4 +265,62 @@ TEST_F(CityScenesTest, ATimePickUpTakenDuringTheCountdownAddsFifteenSeconds) {
   EXPECT_EQ(pickUp->tag(), "time");
   t.frames(3);
   EXPECT_FLOAT_EQ(match->timerPartida, before + 15.0f);
+}
+
+// Presses of the pause button, the resume button and Escape, as a player
+// could make them (only what can be clicked is clicked), at random moments
+// around the 0.35 s the pause takes to land: whenever time stands still the
+// resume button is up, and a resume always leaves the game running. The
+// pause screen's menu button still leads out of a paused match.
+TEST_F(CityScenesTest, NoPressesAtAnyTimingFreezeThePauseScreen) {
+  ww::test::TestGame t;
+  ASSERT_TRUE(t.load("City"));
+  t.frames(1);
+  ww::GameObject* pauseObject = t.object("botaoPausa");
+  ww::GameObject* resumeObject = t.object("botaoContinuar");
+  ww::GameObject* screenObject = t.object("telaPausa");
+  ASSERT_TRUE(pauseObject && resumeObject && screenObject);
+  ww::Button* pauseButton = pauseObject->getComponent<ww::Button>();
+  ww::Button* resumeButton = resumeObject->getComponent<ww::Button>();
+  ww::Panel* screen = screenObject->getComponent<ww::Panel>();
+  ASSERT_TRUE(pauseButton && resumeButton && screen);
+  auto frozen = [&] { return t.engine().time().timeScale() == 0.0f; };
+  auto resumeShown = [&] { return resumeButton->canClick() && screen->alpha() > 0; };
+
+  std::mt19937 draws(7);
+  const int waits[] = {0, 1, 2, 10, 19, 20, 21, 22, 23, 40};
+  for (int press = 0; press < 250; ++press) {  // about 90 s of play: the match is still on
+    ASSERT_TRUE(pauseButton->gameObject().activeInHierarchy());
+    SCOPED_TRACE("press " + std::to_string(press));
+    bool resumed = false;
+    switch (draws() % 3) {
+      case 0: pauseButton->click(); break;
+      case 1: resumed = resumeButton->click(); break;
+      default: {
+        const bool wasShown = resumeShown();
+        resumed = ww::PauseShortcut::press(t.engine()) && wasShown;
+        break;
+      }
+    }
+    const int wait = waits[draws() % std::size(waits)];
+    for (int frame = 0; frame < wait; ++frame) {
+      t.frames(1);
+      ASSERT_TRUE(!frozen() || resumeShown()) << "frozen with no resume button, " << frame << " frames on";
+    }
+    if (resumed) {
+      t.frames(25);
+      ASSERT_FALSE(frozen()) << "a pause landed after the resume";
+    }
+  }
+  for (int tries = 0; tries < 3 && !frozen(); ++tries) {
+    ww::PauseShortcut::press(t.engine());
+    t.frames(30);
+  }
+  ASSERT_TRUE(frozen() && resumeShown());
+  ww::GameObject* menuObject = t.object("botaoMenuPausa");
+  ASSERT_NE(menuObject, nullptr);
+  ASSERT_TRUE(menuObject->getComponent<ww::Button>()->click());
+  t.frames(2);
+  EXPECT_EQ(t.engine().activeSceneName(), "Main");
+  EXPECT_FALSE(frozen());
 }
