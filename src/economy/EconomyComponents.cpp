@@ -87,6 +87,7 @@ void registerEconomyComponents() {
 
   r.add<SelecionadorTornadosMenu>("SelecionadorTornadosMenu")
       .field("Tornados", &SelecionadorTornadosMenu::Tornados)
+      .field("precos", &SelecionadorTornadosMenu::precos)
       .field("isMenu", &SelecionadorTornadosMenu::isMenu);
 
   r.add<UnlockerScript>("UnlockerScript")

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../../tools/citygen/CityGenerator.h"
+#include "economy/SelecionadorTornadosMenu.h"
 #include "match/GameManagerScript.h"
 #include "match/ObjetoDestruivel.h"
 #include "match/PlayerTornado.h"
@@ -154,6 +155,41 @@ TEST_F(CityScenesTest, EachMapHoldsWhatAMatchNeeds) {
     }
   }
   EXPECT_GE(counts["MegaCity"], counts["City"] * 18 / 10);
+}
+
+// Every map carries the eight skins' tornadoes, each in its own colours, and
+// wears the selected owned one from the moment the scene is up.
+TEST_F(CityScenesTest, TheTornadoWearsTheSelectedSkin) {
+  const std::map<std::string, int> worn = {{"City", 3}, {"MegaCity", 7}, {"FreeMode1", 5}};
+  for (const std::string& map : kMaps) {
+    SCOPED_TRACE(map);
+    const json scene = json::parse(committedText(map));
+    const json* selector = findComponent(scene["objects"], "SelecionadorTornadosMenu");
+    ASSERT_NE(selector, nullptr);
+    ASSERT_EQ((*selector)["Tornados"].size(), 8u);
+    std::set<std::string> looks;
+    for (const json& model : (*selector)["Tornados"]) {
+      const std::string id = model.get<std::string>().substr(1);
+      for (const json& o : scene["objects"])
+        if (o["id"] == "tornado")
+          for (const json& child : o["children"])
+            if (child.value("id", "") == id) looks.insert(child["children"][0].dump());
+    }
+    EXPECT_EQ(looks.size(), 8u) << "each skin has a funnel of its own";
+
+    ww::test::TestGame t;
+    const int skin = worn.at(map);
+    t.store().setInt("idTornado", skin);
+    t.store().setInt("own" + std::to_string(skin), 1);
+    ASSERT_TRUE(t.load(map));  // no frame yet
+    const ww::SelecionadorTornadosMenu* shown = t.find<ww::SelecionadorTornadosMenu>();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->Tornados.size(), 8u);
+    for (size_t n = 0; n < 8; ++n) {
+      ASSERT_TRUE(shown->Tornados[n]) << n;
+      EXPECT_EQ(shown->Tornados[n]->activeSelf(), static_cast<int>(n) == skin) << n;
+    }
+  }
 }
 
 // Wreck everything in order of the size it needs, growing by gain / 12 up to
