@@ -268,12 +268,13 @@ TEST_F(SkinsShopTest, PostsTheTruncatedBestPercentageWhenItStarts) {
   EXPECT_EQ(client->postedScores(GameServicesSettings::leaderboard_highest_city_dfestruction),
             std::vector<int64_t>{87});
 
-  // A damaged record has no whole number: nothing more is posted.
+  // A damaged record reads as no record at all, which posts 0.
   t.store().setFloat("recorde", std::numeric_limits<float>::infinity());
   ASSERT_TRUE(t.load("Shop"));
   t.frames(5);
   EXPECT_EQ(client->postedScores(GameServicesSettings::leaderboard_highest_city_dfestruction),
-            std::vector<int64_t>{87});
+            (std::vector<int64_t>{87, 0}));
+  EXPECT_EQ(label("recorde").text(), "0.00%");
 }
 
 TEST(LevelGate, ShowsTheUnlockedObjectFromTheUnlockingLevelOn) {

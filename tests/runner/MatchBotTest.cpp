@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "match/GameManagerScript.h"
 #include "match/PontuacaoScript.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/PreferenceFile.h"
 #include "runner/MatchBot.h"
 #include "support/TestGame.h"
 
@@ -216,4 +219,37 @@ TEST_F(MatchBotTest, PlaysTheTimedCityTheSameWayInProcessAndFromTheCommandLine) 
   unlink(prefs.c_str());
   for (const char* extra : {"-wal", "-shm", "-journal"}) unlink((prefs + extra).c_str());
   rmdir(dir.c_str());
+}
+
+// A time attack paid into a balance at the top, with a damaged best time and
+// the experience at its limit: the coins stop at the top, the time becomes
+// the record, and the level goes up instead of the experience wrapping.
+TEST_F(MatchBotTest, ATimeAttackAtTheLimitsSaturatesAndBeatsADamagedRecord) {
+  char dirTemplate[] = "/tmp/ww-bot-limits-XXXXXX";
+  const std::string dir = mkdtemp(dirTemplate);
+  const std::string prefs = dir + "/prefs.sqlite3";
+  {
+    // The command line only writes finite floats; a damaged file can hold anything.
+    std::unique_ptr<ww::PreferenceStore> store = ww::openPreferenceStore(prefs);
+    store->setInt("coins", 2147483600);
+    store->setFloat("FreeMode1", std::numeric_limits<float>::quiet_NaN());
+    store->setInt("LVLAtual", 3);
+    store->setInt("XPAtual", 2147483647);
+  }
+  const Child match = runGame({"--headless", "--scene", "FreeMode1", "--bot", "--seed", "3", "--prefs", prefs});
+  ASSERT_EQ(match.exitCode, 0) << match.out;
+  const nlohmann::json line = nlohmann::json::parse(lastLine(match.out));
+  ASSERT_EQ(line["finished"], true);
+
+  const Child dump = runGame({"--headless", "--scene", "Empty", "--frames", "0", "--prefs", prefs, "--dump-prefs"});
+  ASSERT_EQ(dump.exitCode, 0);
+  const nlohmann::json saved = nlohmann::json::parse(dump.out.substr(0, dump.out.find('\n')));
+  EXPECT_EQ(saved["coins"]["int"], 2147483647);
+  ASSERT_TRUE(saved["FreeMode1"]["float"].is_number());
+  EXPECT_NEAR(saved["FreeMode1"]["float"].get<double>(), line["seconds"].get<double>(), 0.01);
+  EXPECT_EQ(saved["LVLAtual"]["int"], 4);
+  EXPECT_GE(saved["XPAtual"]["int"].get<int>(), 0);
+  EXPECT_LT(saved["XPAtual"]["int"].get<int>(), 4000);
+
+  std::system(("rm -rf '" + dir + "'").c_str());
 }
