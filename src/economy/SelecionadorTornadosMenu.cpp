@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 #include "player_data/SavedKeys.h"
 
 namespace ww {
@@ -38,6 +39,12 @@ bool SelecionadorTornadosMenu::MayWear(int32_t skin) const {
   if (skin == 0) return true;  // the starting skin
   const bool free = static_cast<size_t>(skin) < precos.size() && precos[static_cast<size_t>(skin)] == 0;
   return free || saved::skinOwned(skin).get() == 1;
+}
+
+void SelecionadorTornadosMenu::describe(TypeBuilder<SelecionadorTornadosMenu>& type) {
+  type.field("Tornados", &SelecionadorTornadosMenu::Tornados)
+      .field("precos", &SelecionadorTornadosMenu::precos)
+      .field("isMenu", &SelecionadorTornadosMenu::isMenu);
 }
 
 }  // namespace ww

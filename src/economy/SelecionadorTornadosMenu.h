@@ -12,8 +12,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class SelecionadorTornadosMenu : public Component {
  public:
+  static void describe(TypeBuilder<SelecionadorTornadosMenu>& type);  // scene-data fields and bound operations
   std::vector<Ref<GameObject>> Tornados;
   std::vector<int32_t> precos;  // price of each skin, as the shop's list; 0 counts as owned
   bool isMenu = false;

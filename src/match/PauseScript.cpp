@@ -2,6 +2,7 @@
 #include "match/PauseScript.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -26,6 +27,12 @@ void PauseScript::DespausarJogo() {
 void PauseScript::VoltarParaMenu() {
   DespausarJogo();
   engine().loadScene("Main");
+}
+
+void PauseScript::describe(TypeBuilder<PauseScript>& type) {
+  type.op("PausarJogo", &PauseScript::PausarJogo)
+      .op("DespausarJogo", &PauseScript::DespausarJogo)
+      .op("VoltarParaMenu", &PauseScript::VoltarParaMenu);
 }
 
 }  // namespace ww
