@@ -68,8 +68,12 @@ Line playSmallMap(const std::string& sceneText) {
 }
 
 // A shipped map played in-process the way `--headless --bot` plays it.
-Line playShippedMap(const std::string& scene, uint32_t seed) {
+Line playShippedMap(const std::string& scene, uint32_t seed, bool speedAndSizePerks = false) {
   ww::MemoryPreferenceStore store;
+  if (speedAndSizePerks) {
+    store.setInt("qtdSpeed", 1);
+    store.setInt("qtdSize", 1);
+  }
   ww::GameConfig config;
   config.seed = seed;
   ww::Game game(store, config);
@@ -181,6 +185,19 @@ TEST_F(MatchBotTest, ClearsTheTimeAttackMap) {
   EXPECT_TRUE(coins == 50 || coins == 100 || coins == 200) << coins;
 }
 
+// A good run on the time-attack map earns the upper tiers: under two minutes
+// as a fresh player, under one with a speed and a size perk.
+TEST_F(MatchBotTest, AGoodTimeAttackEarnsTheUpperTiers) {
+  const Line plain = playShippedMap("FreeMode1", 3);
+  ASSERT_EQ(plain["finished"], true);
+  EXPECT_LT(plain["seconds"].get<double>(), 120.0);
+  EXPECT_EQ(plain["coins"], 100);
+  const Line boosted = playShippedMap("FreeMode1", 3, true);
+  ASSERT_EQ(boosted["finished"], true);
+  EXPECT_LT(boosted["seconds"].get<double>(), 60.0);
+  EXPECT_EQ(boosted["coins"], 200);
+}
+
 // The timed City from the countdown to the results, once in-process and once
 // through the command line with the same seed and a fresh store: the same
 // line both times, the payout kept in the store, and a scene without a match
@@ -244,9 +261,11 @@ TEST_F(MatchBotTest, ATimeAttackAtTheLimitsSaturatesAndBeatsADamagedRecord) {
   EXPECT_EQ(saved["coins"]["int"], 2147483647);
   ASSERT_TRUE(saved["FreeMode1"]["float"].is_number());
   EXPECT_NEAR(saved["FreeMode1"]["float"].get<double>(), line["seconds"].get<double>(), 0.01);
-  EXPECT_EQ(saved["LVLAtual"]["int"], 4);
-  EXPECT_GE(saved["XPAtual"]["int"].get<int>(), 0);
-  EXPECT_LT(saved["XPAtual"]["int"].get<int>(), 4000);
+  // The saved XP already paid for level 3; the award goes on from level 4.
+  int level = 4, xp = line["xp"].get<int>();
+  for (; xp >= level * 1000; ++level) xp -= level * 1000;
+  EXPECT_EQ(saved["LVLAtual"]["int"], level);
+  EXPECT_EQ(saved["XPAtual"]["int"], xp);
 
   std::system(("rm -rf '" + dir + "'").c_str());
 }
