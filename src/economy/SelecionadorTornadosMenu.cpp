@@ -3,8 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 #include "player_data/SavedKeys.h"
 
 namespace ww {

@@ -4,12 +4,9 @@
 // pause pressed while one is pending or in force adds nothing, so the game
 // can never freeze after the resume button was pressed.
 #pragma once
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class PauseScript : public Component {
  public:

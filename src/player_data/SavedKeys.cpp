@@ -8,10 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
-#include "platform/prefs/PreferenceStore.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 
