@@ -1,8 +1,9 @@
 // The page around the game: the command line from the address
 // (?scene=City&seed=7&headless&bot is --scene City --seed 7 --headless --bot),
-// the game's output kept for whoever drives the page, the loading note and
-// the fullscreen button (shown where the browser can go fullscreen and the
-// page is not already).
+// the game's output kept for whoever drives the page, the loading note, the
+// fullscreen button (shown where the browser can go fullscreen and the page
+// is not already), and one owner per saved state: a second tab on the same
+// store is told the game is open elsewhere and never starts.
 "use strict";
 
 function commandLineFromAddress(search) {
@@ -38,3 +39,53 @@ document.getElementById("fullscreen").addEventListener("click", () => {
 });
 document.addEventListener("fullscreenchange", showFullscreenButton);
 showFullscreenButton();
+
+function inPortuguese() {
+  const asked = Module.arguments.indexOf("--lang");
+  if (asked >= 0) return Module.arguments[asked + 1] === "pt";
+  return (navigator.language || "").toLowerCase().startsWith("pt");
+}
+
+// Called by the game when the browser refuses to keep its progress (storage full or disabled).
+window.whirlwindCannotSave = () => {
+  if (document.getElementById("cannot-save")) return;
+  const notice = document.createElement("div");
+  notice.id = "cannot-save";
+  notice.textContent = inPortuguese() ? "Não é possível salvar o progresso neste navegador."
+                                      : "Progress cannot be saved in this browser.";
+  document.body.appendChild(notice);
+};
+
+function storeName(args) {
+  const at = args.indexOf("--prefs");
+  return at >= 0 && at + 1 < args.length ? args[at + 1] : "whirlwind";
+}
+
+function startGame() {
+  const script = document.createElement("script");
+  script.src = "whirlwind.js";
+  script.async = true;
+  document.body.appendChild(script);
+}
+
+function tellOpenElsewhere() {
+  const portuguese = inPortuguese();
+  const status = document.getElementById("status");
+  status.id = "elsewhere";
+  status.textContent = portuguese ? "O jogo já está aberto em outra aba." : "The game is open in another tab.";
+  pageOutput.push("page: the saved state is in use by another tab; the game was not started");
+}
+
+// The lock is the browser's: it is let go when the owning tab closes or crashes.
+if (navigator.locks) {
+  navigator.locks.request("whirlwind-store:" + storeName(Module.arguments), { ifAvailable: true }, (lock) => {
+    if (!lock) {
+      tellOpenElsewhere();
+      return undefined;
+    }
+    startGame();
+    return new Promise(() => {});
+  });
+} else {
+  startGame();
+}

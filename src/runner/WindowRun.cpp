@@ -66,6 +66,7 @@ int runWindow(const RunOptions& options) {
   config.headless = false;
   config.language = options.lang;
   config.seed = options.seed;
+  config.gameServicesPath = preferenceDatabasePath(*session->store);
   session->game = std::make_unique<Game>(*session->store, config);
   Game& game = *session->game;
   const std::string scene = startScene(options, game.engine());

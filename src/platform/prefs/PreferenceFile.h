@@ -16,7 +16,8 @@ std::string defaultPreferencesPath();
 // Never null and never fails: every problem is logged as an error and worked around.
 std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& path);
 
-// The file an opened store writes to ("" for a memory store), for facilities that keep
+// The file an opened store writes to (in the browser, the storage name it keeps its items
+// under; "" for a memory store), for facilities that keep
 // their own tables in the same file through their own connection.
 std::string preferenceDatabasePath(const PreferenceStore& store);
 

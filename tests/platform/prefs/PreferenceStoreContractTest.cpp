@@ -9,6 +9,8 @@
 #include "LogCapture.h"
 #include "SameValue.h"
 #include "TempDir.h"
+#include "platform/prefs/KeyValuePreferenceStore.h"
+#include "platform/prefs/MemoryKeyValueStorage.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/backend/SqlitePreferenceStore.h"
 
@@ -21,14 +23,19 @@ using test::TempDir;
 
 struct Backend {
   const char* name;
-  std::function<std::unique_ptr<PreferenceStore>(const TempDir&)> make;
+  std::function<std::unique_ptr<PreferenceStore>(const TempDir&, MemoryKeyValueStorage&)> make;
 };
 
 const Backend kBackends[] = {
-    {"Memory", [](const TempDir&) { return std::make_unique<MemoryPreferenceStore>(); }},
+    {"Memory", [](const TempDir&, MemoryKeyValueStorage&) { return std::make_unique<MemoryPreferenceStore>(); }},
     {"Sqlite",
-     [](const TempDir& dir) -> std::unique_ptr<PreferenceStore> {
+     [](const TempDir& dir, MemoryKeyValueStorage&) -> std::unique_ptr<PreferenceStore> {
        return SqlitePreferenceStore::open(dir.file("prefs.sqlite3")).store;
+     }},
+    {"KeyValue",
+     [](const TempDir&, MemoryKeyValueStorage& storage) -> std::unique_ptr<PreferenceStore> {
+       std::string failure;
+       return KeyValuePreferenceStore::open(storage, "prefs", failure);
      }},
 };
 
@@ -37,7 +44,7 @@ void PrintTo(const Backend& backend, std::ostream* out) { *out << backend.name; 
 class PreferenceStoreContract : public ::testing::TestWithParam<Backend> {
  protected:
   void SetUp() override {
-    store = GetParam().make(dir);
+    store = GetParam().make(dir, storage);
     ASSERT_NE(store, nullptr);
   }
 
@@ -54,6 +61,7 @@ class PreferenceStoreContract : public ::testing::TestWithParam<Backend> {
   }
 
   TempDir dir;
+  MemoryKeyValueStorage storage;
   LogCapture logs;
   std::unique_ptr<PreferenceStore> store;
 };

@@ -1,20 +1,52 @@
-// Opening the saved state in the browser. The page has no file to open: the
-// store lives in memory for the run, which the log says once.
+// Opening the saved state in the browser: the key-value store over the
+// page's localStorage under the given name, or memory for the run (logged)
+// where the page has no storage (node, storage disabled) or it cannot be
+// used, which the page then shows the player.
+#include <emscripten.h>
 #include <fmt/format.h>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/KeyValuePreferenceStore.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceFile.h"
+#include "platform/prefs/backend/web/LocalStorage.h"
 
 namespace ww {
+namespace {
+
+// clang-format off
+EM_JS(void, tellPageCannotSave, (), {
+  if (typeof window !== "undefined" && window.whirlwindCannotSave) window.whirlwindCannotSave();
+});
+// clang-format on
+
+std::unique_ptr<PreferenceStore> memoryFallback(const std::string& name, const std::string& reason) {
+  tellPageCannotSave();
+  log::error(fmt::format("prefs: can't use '{}' ({}); this run keeps its saved state in memory only", name, reason));
+  return std::make_unique<MemoryPreferenceStore>();
+}
+
+// One storage for the page's life, as the stores opened on it keep a reference.
+LocalStorage& pageStorage() {
+  static LocalStorage storage;
+  return storage;
+}
+
+}  // namespace
 
 std::string defaultPreferencesPath() { return "whirlwind"; }
 
 std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& name) {
-  log::error(fmt::format("prefs: the browser build keeps '{}' in memory only; this run's progress is not saved", name));
-  return std::make_unique<MemoryPreferenceStore>();
+  if (!LocalStorage::available()) return memoryFallback(name, "this page has no local storage");
+  std::string failure;
+  std::unique_ptr<KeyValuePreferenceStore> store = KeyValuePreferenceStore::open(pageStorage(), name, failure);
+  if (!store) return memoryFallback(name, failure);
+  return store;
 }
 
-std::string preferenceDatabasePath(const PreferenceStore&) { return {}; }
+std::string preferenceDatabasePath(const PreferenceStore& store) {
+  const auto* kept = dynamic_cast<const KeyValuePreferenceStore*>(&store);
+  return kept ? kept->name() : std::string();
+}
 
 }  // namespace ww
