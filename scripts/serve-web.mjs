@@ -47,7 +47,8 @@ async function answer(request, response) {
 
 createServer((request, response) => {
   answer(request, response).catch(() => response.writeHead(500).end());
-}).listen(port, () => {
+}).listen(port, function announce() {
+  const port = this.address().port;  // the one given, or the free one picked for 0
   console.log(`serving ${root}`);
   console.log(`  on this machine: http://localhost:${port}/${query}`);
   for (const addresses of Object.values(networkInterfaces()))

@@ -3,7 +3,8 @@
 // the game's output kept for whoever drives the page, the loading note, the
 // fullscreen button (shown where the browser can go fullscreen and the page
 // is not already), and one owner per saved state: a second tab on the same
-// store is told the game is open elsewhere and never starts.
+// store is told the game is open elsewhere and never starts. Sound starts
+// with the first gesture the browser accepts for it.
 "use strict";
 
 function commandLineFromAddress(search) {
@@ -15,6 +16,28 @@ function commandLineFromAddress(search) {
   }
   return args;
 }
+
+// Browsers let sound start only from a gesture that counts as one (a tap's
+// end, a click, a key; not a touch's start), so every audio context the game
+// makes is resumed on each such gesture until it runs.
+const pageAudioContexts = [];
+for (const name of ["AudioContext", "webkitAudioContext"]) {
+  const Original = window[name];
+  if (!Original) continue;
+  window[name] = class extends Original {
+    constructor(...args) {
+      super(...args);
+      pageAudioContexts.push(this);
+    }
+  };
+}
+function resumeSound() {
+  for (const context of pageAudioContexts)
+    if (context.state === "suspended") context.resume().catch(() => {});
+}
+for (const gesture of ["pointerup", "touchend", "click", "keydown"])
+  window.addEventListener(gesture, resumeSound, { capture: true, passive: true });
+window.whirlwindSoundState = () => pageAudioContexts.map((context) => context.state);
 
 const pageOutput = [];
 window.whirlwindOutput = pageOutput;
