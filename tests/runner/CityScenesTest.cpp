@@ -279,7 +279,7 @@ TEST_F(CityScenesTest, TheNukeBlastWrecksWhatTheTornadoCouldNot) {
   const int before = ww::PontuacaoScript::qtdAtualDestruidos;
   tornado->InstanciarEDestruirAlgo(tornado->explosaoNuke, stadium->transform().position());
   t.seconds(1.0f);
-  EXPECT_TRUE(stadium->destruido());
+  EXPECT_TRUE(stadium->isDestroyed());
   EXPECT_GT(ww::PontuacaoScript::qtdAtualDestruidos, before + 1);  // the stadium and what stands around it
   EXPECT_GT(tornado->transform().localScale().x, 0.5f);
 }
