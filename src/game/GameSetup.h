@@ -23,6 +23,7 @@ struct GameConfig {
   std::optional<uint32_t> seed;
   std::string sceneDirectory;      // "" for the shipped assets/scenes
   std::string gameServicesPath;    // the saved-state file its tables sit in; "" keeps them in memory
+  std::string audioOutPath;        // headless: mix the run's sound into this WAV file
 };
 
 // Registers every engine and game component type (idempotent).

@@ -30,6 +30,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& out) {
   app.add_flag("--dump-prefs", out.dumpPrefs, "print every saved key at exit as one JSON object");
   app.add_flag("--bot", out.bot, "let the bot play the map to its results");
   app.add_option("--screenshot", out.screenshot, "window mode: save the last frame as PNG");
+  app.add_option("--audio-out", out.audioOut,
+                 "headless: mix the run's sound, as the game would play it, into this WAV file\n"
+                 "(44.1 kHz 16-bit stereo, the run's length); the result line gains an \"audio\" summary");
   app.footer(
       "The last line printed is one JSON object: {\"scene\":...,\"frames\":N,\"seconds\":T},\n"
       "or the match result with --bot. Errors exit with status 2 and leave the saved state untouched.");

@@ -19,6 +19,7 @@ struct RunOptions {
   bool dumpPrefs = false;
   bool bot = false;
   std::string screenshot;       // window mode: write the last frame here
+  std::string audioOut;         // headless: mix the run's sound into this WAV file
 };
 
 // Parses argv. Returns the exit code to leave with when parsing ended the run
