@@ -44,4 +44,8 @@ std::vector<std::string_view> ClipLibrary::recipeNames() {
   return names;
 }
 
+void ClipLibrary::prepareAll() {
+  for (std::string_view name : recipeNames()) clip(name);
+}
+
 }  // namespace ww

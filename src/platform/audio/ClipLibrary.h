@@ -20,6 +20,9 @@ class ClipLibrary {
   bool hasClip(std::string_view name) const;
   static std::vector<std::string_view> recipeNames();
 
+  // Synthesizes everything not yet made, e.g. behind a loading screen, so no
+  // first play stalls a frame.
+  void prepareAll();
   std::size_t preparedCount() const { return clips_.size(); }
 
  private:
