@@ -21,7 +21,7 @@ void BuyChestWithGem::CliqueComprar() {
     SoundManager::playThrough(emissor, somNegativo, 1.0f);
     return;
   }
-  saved::gems.set(gems - valorBau);
+  saved::gems.add(-int64_t{valorBau});
   saved::anyInt(idBau).add(1);
   SoundManager::playThrough(emissor, somComprar, 1.0f);
 }

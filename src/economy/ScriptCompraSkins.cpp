@@ -37,7 +37,6 @@ void ScriptCompraSkins::update() { AtualizarQtdMoedas(); }
 
 void ScriptCompraSkins::postRecord() {
   const float recorde = saved::recordCity.get();
-  if (!std::isfinite(recorde)) return;  // a damaged value has no whole number to post
   PlayGamesScript::AddLeaderboard(GameServicesSettings::leaderboard_highest_city_dfestruction,
                                   static_cast<int64_t>(std::trunc(static_cast<double>(recorde))));
 }
@@ -78,7 +77,7 @@ void ScriptCompraSkins::Comprar() {
   const int32_t coins = saved::coins.get();
   if (coins < price) return;
   if (owned.get() != 0 || price == kNotForSalePrice) return;
-  saved::coins.set(coins - price);
+  saved::coins.add(-int64_t{price});
   saved::selectedSkin.set(skin);
   owned.set(1);
   CarregarSkin(skin);

@@ -26,6 +26,9 @@ struct RunOptions {
 // (help printed: 0; bad arguments: 2), or nullopt to go on.
 std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& out);
 
+// Keeps --seed, or draws a seed from the system's entropy; logs the one used.
+void chooseSeed(RunOptions& options);
+
 // Fixes the date the game sees from --today; false (and a message) for a bad date.
 bool applyFixedToday(const RunOptions& options);
 
