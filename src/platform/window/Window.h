@@ -40,7 +40,6 @@ class Window {
   float pixelRatio() const;          // framebuffer pixels per window unit
   bool focused() const;              // as last reported; true until the first loss
   bool fullscreen() const;
-  void toggleFullscreen();
   double seconds() const;            // a steady clock for frame timing
 
   // Calls frame once per displayed frame until it returns false. On the

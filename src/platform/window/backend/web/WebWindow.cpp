@@ -232,7 +232,6 @@ int Window::framebufferHeight() const { return native_->height; }
 float Window::pixelRatio() const { return native_->pixelRatio; }
 bool Window::focused() const { return native_->focused; }
 bool Window::fullscreen() const { return pageFullscreen() != 0; }
-void Window::toggleFullscreen() { switchPageFullscreen(); }
 double Window::seconds() const { return emscripten_get_now() / 1000.0; }
 
 void Window::runFrames(std::function<bool()> frame) {
