@@ -4,7 +4,8 @@
 // fullscreen button (shown where the browser can go fullscreen and the page
 // is not already), and one owner per saved state: a second tab on the same
 // store is told the game is open elsewhere and never starts. Sound starts
-// with the first gesture the browser accepts for it.
+// with the first gesture the browser accepts for it. The service worker
+// (sw.js) keeps the game for offline play.
 "use strict";
 
 function commandLineFromAddress(search) {
@@ -112,3 +113,5 @@ if (navigator.locks) {
 } else {
   startGame();
 }
+
+if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});

@@ -2,9 +2,10 @@
 // playwright-core): sound starts with a tap and a page that cannot save says
 // so, the page draws the menu in either browser language, plays a bot
 // match to the same result line as the native build, keeps coins over a
-// reload and every stored value over a crashed tab, and refuses a second tab
-// on the same saved state. Run by ./test after build-web/ is built:
-//   node --test tests/web/
+// reload and every stored value over a crashed tab, refuses a second tab
+// on the same saved state, and starts with no network after one visit.
+// Run by ./test after build-web/ is built:
+//   node --test tests/web/browser.test.mjs
 // WW_WEB_DIR (build-web) and WW_NATIVE (build/whirlwind) name the builds.
 import { spawn, execFileSync } from "node:child_process";
 import { after, before, test } from "node:test";
@@ -195,5 +196,22 @@ test("a second tab on the same saved state is told the game is open elsewhere an
   await first.close();
   await second.reload();
   assert.ok((await menuDrawn(second)) >= 20, "once the first tab has gone the game starts");
+  await context.close();
+});
+
+test("after one visit the game starts with no network", async () => {
+  const context = await phone();
+  const page = await context.newPage();
+  await page.goto(`${origin}/?scene=Main`);
+  await menuDrawn(page);
+  await page.evaluate(() => Promise.race([  // installed: every file is kept
+    navigator.serviceWorker.ready,
+    new Promise((_, fail) => setTimeout(() => fail(new Error("no service worker became ready")), 15_000)),
+  ]));
+  await page.close();
+  await context.setOffline(true);
+  const offline = await context.newPage();
+  await offline.goto(`${origin}/?scene=Main`);
+  assert.ok((await menuDrawn(offline)) >= 20, "the menu is drawn from the kept files");
   await context.close();
 });
