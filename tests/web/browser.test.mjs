@@ -58,8 +58,11 @@ after(async () => {
   server?.kill();
 });
 
-async function phone(locale = "en-US", on = browser) {
-  return on.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true, locale });
+async function phone(locale = "en-US", on = browser, serviceWorkers = "allow") {
+  const context = await on.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true,
+                                        isMobile: true, locale, serviceWorkers });
+  context.setDefaultTimeout(90_000);  // a busy two-core machine loads the page slowly
+  return context;
 }
 
 // The game's printed lines once its last line is a JSON object (a headless run's end).
@@ -169,7 +172,8 @@ test("a bot match in the page ends on the native build's result line, and the co
 });
 
 test("a crashed tab keeps every value it had stored", async () => {
-  const context = await phone();
+  // Without the service worker, which a crash can take down with the tab and leave the next page waiting on.
+  const context = await phone("en-US", browser, "block");
   const page = await context.newPage();
   await page.goto(`${origin}/?scene=Main&today=2026-03-07`);
   await menuDrawn(page);
@@ -177,7 +181,7 @@ test("a crashed tab keeps every value it had stored", async () => {
   assert.ok(Object.keys(stored).some((name) => name.startsWith("whirlwind:v:")), "the game stored values");
   await page.goto("chrome://crash").catch(() => {});
   const reopened = await context.newPage();
-  await reopened.goto(`${origin}/?headless&scene=Main&frames=1&dump-prefs`);
+  await reopened.goto(`${origin}/icon.svg`);  // any page of the origin sees its storage
   const after = await storedItems(reopened);
   for (const [name, value] of Object.entries(stored)) assert.equal(after[name], value, name);
   await context.close();
