@@ -1,10 +1,14 @@
 // Drawing cost of a city (the City map, else a generated grid of 3,000
-// meshes) at 1280x720, Medium quality, 600 frames instanced against one
-// draw per object: median frame time and draw calls per frame. Also the
-// CPU gather of 30,000 renderers, searched each frame against a kept list.
-// Needs a display; without one it runs itself again under xvfb-run.
+// meshes) at 1280x720: median frame time at each quality level, one draw per
+// object at Medium, and MegaCity, each as a ratio to a floor measured in the
+// same run (no camera: the clear, the HUD and the swap); then each pass timed
+// on its own. Also the CPU gather of 30,000 renderers, searched each frame
+// against a kept list. --shots=DIR writes the scene at each level as PNGs
+// instead; --scene=NAME measures another scene. Needs a display; without
+// one it runs itself again under xvfb-run.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,12 +18,14 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/GameSetup.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/render/MeshBatcher.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/render_model/Camera.h"
 #include "platform/render_model/MeshRenderer.h"
@@ -32,17 +38,40 @@ namespace {
 using namespace ww;
 
 constexpr int kFrames = 600;
+constexpr int kTimedFrames = 120;  // frames drawn again with every pass waited for
 constexpr int kGatherRenderers = 30000;
 constexpr const char* kChildMark = "WW_BENCH_UNDER_XVFB";
+const char* const kLevelNames[] = {"Low", "Medium", "High"};
 
-struct FrameFigures {
+// One way of drawing the frame, measured over kFrames frames.
+struct Path {
+  std::string label;
+  std::string scene;
+  int level = 1;
+  bool instanced = true;
+  bool floor = false;  // no camera: the clear, the HUD and the swap only
   double medianMs = 0;
+  double cpuMsPerFrame = 0;  // the process's CPU time (every driver thread), per frame
   double drawCalls = 0;
   size_t meshes = 0;
+  PassTimes passes;          // medians with each pass waited for
 };
-FrameFigures g_instanced, g_oneByOne;
+std::vector<Path> g_paths;
 double g_searchNs = 0, g_listNs = 0;
-std::string g_sceneName;
+std::string g_wantedScene = "City";
+
+double processCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
 
 // A grid of blocks: buildings with windows, roofs, trees, cars, lamps.
 void buildGrid(Engine& engine) {
@@ -75,6 +104,7 @@ struct Stage {
   std::unique_ptr<Window> window;
   std::unique_ptr<Renderer> renderer;
   CameraFollow follow;
+  std::string scene;
 
   bool open() {
     std::string error;
@@ -94,14 +124,18 @@ struct Stage {
     GameConfig gameConfig;
     gameConfig.seed = 7;
     game = std::make_unique<Game>(store, gameConfig);
-    if (game->engine().hasScene("City") && game->engine().loadSceneNow("City")) {
-      g_sceneName = "City";
-    } else {
-      buildGrid(game->engine());
-      g_sceneName = "generated grid";
-    }
-    for (int i = 0; i < 30; ++i) step();  // past the first frames' start-up work
     return true;
+  }
+
+  // The named scene (a generated grid when the game has no such scene), past its start-up frames.
+  void show(const std::string& name) {
+    if (scene == name) return;
+    if (!game->engine().hasScene(name) || !game->engine().loadSceneNow(name)) {
+      game = std::make_unique<Game>(store, GameConfig{});
+      buildGrid(game->engine());
+    }
+    scene = name;
+    for (int i = 0; i < 30; ++i) step();
   }
 
   void step() {
@@ -109,12 +143,20 @@ struct Stage {
     follow.update(game->engine(), 1.0f / 60.0f);
   }
 
-  // One frame drawn and shown (the swap waits for the drawing to finish).
-  double frameMs() {
+  void showCameras(bool shown) {
+    for (Camera* camera : game->engine().findAll<Camera>()) camera->setEnabled(shown);
+  }
+
+  void draw() {
     const int width = window->framebufferWidth(), height = window->framebufferHeight();
     GameWindow::sizeCanvases(game->engine(), width, height);
-    const auto start = std::chrono::steady_clock::now();
     renderer->render(game->engine(), {width, height, 1.0f / 60.0f, &game->joystick()});
+  }
+
+  // One frame drawn and shown (the swap waits for the drawing to finish).
+  double frameMs() {
+    const auto start = std::chrono::steady_clock::now();
+    draw();
     window->swapBuffers();
     const auto end = std::chrono::steady_clock::now();
     window->pollEvents();
@@ -124,32 +166,124 @@ struct Stage {
 
 Stage* g_stage = nullptr;
 
-void runFrames(benchmark::State& state, bool instanced, FrameFigures& figures) {
+// Medians of each pass over kTimedFrames frames, every pass waited for.
+PassTimes timePasses(Stage& stage) {
+  stage.renderer->setPassTiming(true);
+  std::vector<double> lanes[8];
+  for (int i = 0; i < kTimedFrames; ++i) {
+    stage.step();
+    stage.frameMs();
+    const PassTimes& p = stage.renderer->stats().passes;
+    const double values[8] = {p.clearMs, p.gatherMs, p.shadowMs, p.opaqueMs, p.blendedMs, p.particlesMs, p.stretchMs, p.uiMs};
+    for (int lane = 0; lane < 8; ++lane) lanes[lane].push_back(values[lane]);
+  }
+  stage.renderer->setPassTiming(false);
+  PassTimes t;
+  double* slots[8] = {&t.clearMs, &t.gatherMs, &t.shadowMs, &t.opaqueMs, &t.blendedMs, &t.particlesMs, &t.stretchMs, &t.uiMs};
+  for (int lane = 0; lane < 8; ++lane) *slots[lane] = median(lanes[lane]);
+  return t;
+}
+
+void runPath(benchmark::State& state, Path& path) {
   if (!g_stage) {
     state.SkipWithError("no window");
     return;
   }
-  g_stage->renderer->setInstancing(instanced);
+  Stage& stage = *g_stage;
+  stage.show(path.scene);
+  stage.renderer->setQualityLevel(path.level);
+  stage.renderer->setInstancing(path.instanced);
+  if (path.floor) stage.showCameras(false);
+  for (int i = 0; i < 10; ++i) stage.frameMs();  // the level's targets made and warm
   std::vector<double> times;
   double calls = 0;
+  const double cpuBefore = processCpuMs();
   for (auto _ : state) {
-    g_stage->step();
-    const double ms = g_stage->frameMs();
+    stage.step();
+    const double ms = stage.frameMs();
     state.SetIterationTime(ms / 1000.0);
     times.push_back(ms);
-    calls += static_cast<double>(g_stage->renderer->stats().drawCalls);
+    calls += static_cast<double>(stage.renderer->stats().drawCalls);
   }
-  std::sort(times.begin(), times.end());
-  figures.medianMs = times.empty() ? 0 : times[times.size() / 2];
-  figures.drawCalls = times.empty() ? 0 : calls / static_cast<double>(times.size());
-  figures.meshes = g_stage->renderer->stats().meshInstances;
-  state.counters["median_ms"] = figures.medianMs;
-  state.counters["draw_calls"] = figures.drawCalls;
-  state.counters["meshes"] = static_cast<double>(figures.meshes);
+  const double frames = static_cast<double>(std::max<size_t>(times.size(), 1));
+  path.cpuMsPerFrame = (processCpuMs() - cpuBefore) / frames;
+  path.medianMs = median(times);
+  path.drawCalls = calls / frames;
+  path.meshes = stage.renderer->stats().meshInstances;
+  path.passes = timePasses(stage);
+  if (path.floor) stage.showCameras(true);
+  stage.renderer->setInstancing(true);
+  state.counters["median_ms"] = path.medianMs;
+  state.counters["draw_calls"] = path.drawCalls;
+  state.counters["meshes"] = static_cast<double>(path.meshes);
 }
 
-void BM_FrameInstanced(benchmark::State& state) { runFrames(state, true, g_instanced); }
-void BM_FrameOneDrawPerObject(benchmark::State& state) { runFrames(state, false, g_oneByOne); }
+void addPath(std::string label, std::string scene, int level, bool instanced, bool floor) {
+  Path path;
+  path.label = std::move(label);
+  path.scene = std::move(scene);
+  path.level = level;
+  path.instanced = instanced;
+  path.floor = floor;
+  g_paths.push_back(path);
+}
+
+void registerPaths(const std::string& scene) {
+  addPath("floor: clear, HUD, swap", scene, 1, true, true);
+  for (int level = 0; level < 3; ++level) addPath(kLevelNames[level], scene, level, true, false);
+  addPath("Medium, one draw per object", scene, 1, false, false);
+  if (scene == "City") addPath("MegaCity Medium", "MegaCity", 1, true, false);
+  for (Path& path : g_paths) {
+    Path* p = &path;
+    benchmark::RegisterBenchmark(("BM_Frame/" + path.label).c_str(), [p](benchmark::State& state) { runPath(state, *p); })
+        ->Iterations(kFrames)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
+const Path* findPath(const std::string& label) {
+  for (const Path& path : g_paths)
+    if (path.label == label) return &path;
+  return nullptr;
+}
+
+void printFrames() {
+  const Path* floor = findPath("floor: clear, HUD, swap");
+  if (!floor || floor->medianMs <= 0) return;
+  std::printf("\n%s at 1280x720, %d frames a path; ratios against the floor measured in this run\n",
+              g_wantedScene.c_str(), kFrames);
+  std::printf("  %-30s %9s %8s %13s %11s %7s\n", "path", "median ms", "x floor", "CPU ms/frame", "draw calls", "meshes");
+  for (const Path& p : g_paths)
+    std::printf("  %-30s %9.2f %8.2f %13.1f %11.0f %7zu\n", p.label.c_str(), p.medianMs, p.medianMs / floor->medianMs,
+                p.cpuMsPerFrame, p.drawCalls, p.meshes);
+  const Path* medium = findPath("Medium");
+  const Path* oneByOne = findPath("Medium, one draw per object");
+  const Path* mega = findPath("MegaCity Medium");
+  if (medium && oneByOne && medium->medianMs > 0)
+    std::printf("  one draw per object takes %.2fx the time of instanced\n", oneByOne->medianMs / medium->medianMs);
+  if (medium && mega && medium->medianMs > 0)
+    std::printf("  MegaCity takes %.2fx the time of City at Medium\n", mega->medianMs / medium->medianMs);
+}
+
+void printPasses() {
+  std::printf("\nper pass, median ms over %d frames with each pass waited for (the waits add a little)\n", kTimedFrames);
+  std::printf("  %-16s", "pass");
+  for (const Path& p : g_paths)
+    if (p.instanced) std::printf(" %10.10s", p.label.c_str());
+  std::printf("\n");
+  const char* names[8] = {"clear", "gather (CPU)", "shadow", "opaque", "blended", "particles", "stretch", "UI"};
+  for (int lane = 0; lane < 8; ++lane) {
+    std::printf("  %-16s", names[lane]);
+    for (const Path& p : g_paths) {
+      if (!p.instanced) continue;
+      const double values[8] = {p.passes.clearMs,     p.passes.gatherMs,    p.passes.shadowMs, p.passes.opaqueMs,
+                                p.passes.blendedMs,   p.passes.particlesMs, p.passes.stretchMs, p.passes.uiMs};
+      std::printf(" %10.2f", values[lane]);
+    }
+    std::printf("\n");
+  }
+}
 
 // ---- the gather of 30,000 renderers ----
 
@@ -216,30 +350,62 @@ void reexecUnderVirtualDisplay(int argc, char** argv) {
   std::fprintf(stderr, "bench_render: no display and no xvfb-run; frame benchmarks are skipped\n");
 }
 
+// --shots=DIR: the benchmark's scene at each quality level, as PNGs, instead of timings.
+std::string shotsDirectory(int& argc, char** argv) {
+  const std::string flag = "--shots=";
+  std::string directory;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind(flag, 0) == 0) directory = arg.substr(flag.size());
+    else if (arg.rfind("--scene=", 0) == 0) g_wantedScene = arg.substr(8);
+    else argv[kept++] = argv[i];
+  }
+  argc = kept;
+  return directory;
+}
+
+int writeShots(Stage& stage, const std::string& directory) {
+  const char* names[] = {"low", "medium", "high"};
+  stage.show(g_wantedScene);
+  for (int level = 0; level < 3; ++level) {
+    stage.renderer->setQualityLevel(level);
+    stage.frameMs();
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+    stage.draw();
+    const std::string path = directory + "/" + g_wantedScene + "-" + names[level] + ".png";
+    if (!stage.renderer->readPixels(pixels, width, height) || !PngFile::write(path, width, height, pixels)) {
+      std::fprintf(stderr, "bench_render: could not write %s\n", path.c_str());
+      return 1;
+    }
+    stage.window->swapBuffers();
+    std::printf("%s\n", path.c_str());
+  }
+  return 0;
+}
+
 }  // namespace
 
-BENCHMARK(BM_FrameInstanced)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameOneDrawPerObject)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GatherBySearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GatherFromKeptList)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   reexecUnderVirtualDisplay(argc, argv);
+  const std::string shots = shotsDirectory(argc, argv);
   benchmark::Initialize(&argc, argv);
   Stage stage;
   if (stage.open()) g_stage = &stage;
+  if (!shots.empty()) return g_stage ? writeShots(stage, shots) : 1;
+  registerPaths(g_wantedScene);
   SideBySide reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   g_stage = nullptr;
-  std::printf("\nscene: %s, %zu meshes drawn, 1280x720, Medium quality, %d frames each\n", g_sceneName.c_str(),
-              g_instanced.meshes, kFrames);
-  std::printf("  instanced:       median %.2f ms/frame, %.0f draw calls/frame\n", g_instanced.medianMs, g_instanced.drawCalls);
-  std::printf("  one per object:  median %.2f ms/frame, %.0f draw calls/frame\n", g_oneByOne.medianMs, g_oneByOne.drawCalls);
-  if (g_instanced.medianMs > 0)
-    std::printf("  one per object takes %.2fx the time of instanced\n", g_oneByOne.medianMs / g_instanced.medianMs);
+  printFrames();
+  printPasses();
   if (g_listNs > 0)
-    std::printf("gather of %d renderers: search %.0f us, kept list %.0f us (search costs %.2fx)\n", kGatherRenderers,
+    std::printf("\ngather of %d renderers: search %.0f us, kept list %.0f us (search costs %.2fx)\n", kGatherRenderers,
                 g_searchNs / 1e3, g_listNs / 1e3, g_searchNs / g_listNs);
   return 0;
 }
