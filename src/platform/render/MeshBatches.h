@@ -1,8 +1,8 @@
 // One frame's meshes grouped for drawing, per mesh kind: the opaque run
 // [casters][mirrored casters][mirrored non-casters][non-casters], so the
 // shadow passes draw a prefix and mirrored placements (their winding turned
-// round) a middle range, and the blended instances (faded or translucent),
-// far to near.
+// round) a middle range, each run grouped by detail and near to far, and the
+// blended instances (faded or translucent), far to near.
 #pragma once
 #include <array>
 #include <vector>

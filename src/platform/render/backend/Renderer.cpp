@@ -164,6 +164,7 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   const Mat4 cameraView = screenView(camera);
   view.viewProjection = camera.projectionMatrix(aspect) * cameraView;
   view.eye = camera.transform().position();
+  view.forward = camera.transform().forward();
   const Color sky = camera.clearColor();
   view.fogColor = Vec3(sky.r, sky.g, sky.b);
   const float fogEnd = std::min(camera.farClip(), kFogFarthest);
