@@ -311,11 +311,11 @@ void BM_GatherBySearch(benchmark::State& state) {
   g_searchNs = 0;
 }
 
+// The list the renderers keep of themselves, as the renderer reads it.
 void BM_GatherFromKeptList(benchmark::State& state) {
   GatherScene scene;
-  const std::vector<MeshRenderer*> kept = scene.engine.findAll<MeshRenderer>();
   for (auto _ : state) {
-    scene.batcher.build(kept, scene.view, 1.0f / 60, scene.batches);
+    scene.batcher.build(MeshRenderer::shownIn(scene.engine), scene.view, 1.0f / 60, scene.batches);
     benchmark::DoNotOptimize(scene.batches.visible);
   }
 }

@@ -178,13 +178,13 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   batchView.towardsSun = light.sunDirection;
   batchView.player = engine.findWithTag("Player");
   if (batchView.player) batchView.playerPoint = MeshBatcher::sightPoint(*batchView.player);
-  meshBatcher.build(engine.findAll<MeshRenderer>(), batchView, seconds, batches);
+  meshBatcher.build(MeshRenderer::shownIn(engine), batchView, seconds, batches);
   meshPass.upload(batches);
   stats.meshInstances = batches.visible;
   stats.fadedMeshes = batches.faded;
   stats.hiddenMeshes = batches.hidden;
   stats.culledMeshes = batches.culled;
-  particleBatcher.build(engine.findAll<ParticleSystem>(), quality.particleBudget, particles);
+  particleBatcher.build(ParticleSystem::onIn(engine), quality.particleBudget, particles);
   stats.particles = particles.size();
   clock.lap(stats.passes.gatherMs);
 
