@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -37,8 +38,12 @@ namespace {
 
 using namespace ww;
 
-constexpr int kFrames = 600;
-constexpr int kTimedFrames = 120;  // frames drawn again with every pass waited for
+constexpr int kRounds = 30;
+constexpr int kWarmFramesPerRound = 3;
+constexpr int kFramesPerRound = 20;      // 600 frames a path in all
+constexpr int kTimedFramesPerRound = 4;  // then drawn again with every pass waited for
+constexpr int kFrames = kRounds * kFramesPerRound;
+constexpr int kTimedFrames = kRounds * kTimedFramesPerRound;
 constexpr int kGatherRenderers = 30000;
 constexpr const char* kChildMark = "WW_BENCH_UNDER_XVFB";
 const char* const kLevelNames[] = {"Low", "Medium", "High"};
@@ -99,12 +104,15 @@ void buildGrid(Engine& engine) {
 }
 
 struct Stage {
+  struct Scene {
+    std::unique_ptr<Game> game;
+    CameraFollow follow;
+  };
   MemoryPreferenceStore store;
-  std::unique_ptr<Game> game;
+  std::map<std::string, Scene> scenes;  // one running game per scene measured
   std::unique_ptr<Window> window;
   std::unique_ptr<Renderer> renderer;
-  CameraFollow follow;
-  std::string scene;
+  Scene* current = nullptr;
 
   bool open() {
     std::string error;
@@ -121,36 +129,39 @@ struct Stage {
       return false;
     }
     renderer->setQualityLevel(1);
-    GameConfig gameConfig;
-    gameConfig.seed = 7;
-    game = std::make_unique<Game>(store, gameConfig);
     return true;
   }
 
-  // The named scene (a generated grid when the game has no such scene), past its start-up frames.
-  void show(const std::string& name) {
-    if (scene == name) return;
-    if (!game->engine().hasScene(name) || !game->engine().loadSceneNow(name)) {
-      game = std::make_unique<Game>(store, GameConfig{});
-      buildGrid(game->engine());
+  // The named scene's game (a generated grid when the game has no such
+  // scene), started and past its first frames when first shown.
+  Game& show(const std::string& name) {
+    auto [found, made] = scenes.try_emplace(name);
+    current = &found->second;
+    if (made) {
+      GameConfig gameConfig;
+      gameConfig.seed = 7;
+      current->game = std::make_unique<Game>(store, gameConfig);
+      Engine& engine = current->game->engine();
+      if (!engine.hasScene(name) || !engine.loadSceneNow(name)) buildGrid(engine);
+      for (int i = 0; i < 30; ++i) step();
     }
-    scene = name;
-    for (int i = 0; i < 30; ++i) step();
+    return *current->game;
   }
 
   void step() {
-    game->engine().tick(1.0f / 60.0f);
-    follow.update(game->engine(), 1.0f / 60.0f);
+    current->game->engine().tick(1.0f / 60.0f);
+    current->follow.update(current->game->engine(), 1.0f / 60.0f);
   }
 
   void showCameras(bool shown) {
-    for (Camera* camera : game->engine().findAll<Camera>()) camera->setEnabled(shown);
+    for (Camera* camera : current->game->engine().findAll<Camera>()) camera->setEnabled(shown);
   }
 
   void draw() {
     const int width = window->framebufferWidth(), height = window->framebufferHeight();
-    GameWindow::sizeCanvases(game->engine(), width, height);
-    renderer->render(game->engine(), {width, height, 1.0f / 60.0f, &game->joystick()});
+    Game& game = *current->game;
+    GameWindow::sizeCanvases(game.engine(), width, height);
+    renderer->render(game.engine(), {width, height, 1.0f / 60.0f, &game.joystick()});
   }
 
   // One frame drawn and shown (the swap waits for the drawing to finish).
@@ -166,56 +177,63 @@ struct Stage {
 
 Stage* g_stage = nullptr;
 
-// Medians of each pass over kTimedFrames frames, every pass waited for.
-PassTimes timePasses(Stage& stage) {
-  stage.renderer->setPassTiming(true);
-  std::vector<double> lanes[8];
-  for (int i = 0; i < kTimedFrames; ++i) {
-    stage.step();
-    stage.frameMs();
-    const PassTimes& p = stage.renderer->stats().passes;
-    const double values[8] = {p.clearMs, p.gatherMs, p.shadowMs, p.opaqueMs, p.blendedMs, p.particlesMs, p.stretchMs, p.uiMs};
-    for (int lane = 0; lane < 8; ++lane) lanes[lane].push_back(values[lane]);
-  }
-  stage.renderer->setPassTiming(false);
-  PassTimes t;
-  double* slots[8] = {&t.clearMs, &t.gatherMs, &t.shadowMs, &t.opaqueMs, &t.blendedMs, &t.particlesMs, &t.stretchMs, &t.uiMs};
-  for (int lane = 0; lane < 8; ++lane) *slots[lane] = median(lanes[lane]);
-  return t;
-}
+// What one path gathers over the rounds.
+struct PathSamples {
+  std::vector<double> frameMs;
+  double cpuMs = 0, calls = 0;
+  std::vector<double> passLanes[8];
+};
 
-void runPath(benchmark::State& state, Path& path) {
-  if (!g_stage) {
-    state.SkipWithError("no window");
-    return;
-  }
-  Stage& stage = *g_stage;
+void takeRound(Stage& stage, Path& path, PathSamples& samples) {
   stage.show(path.scene);
   stage.renderer->setQualityLevel(path.level);
   stage.renderer->setInstancing(path.instanced);
   if (path.floor) stage.showCameras(false);
-  for (int i = 0; i < 10; ++i) stage.frameMs();  // the level's targets made and warm
-  std::vector<double> times;
-  double calls = 0;
+  for (int i = 0; i < kWarmFramesPerRound; ++i) stage.frameMs();  // the level's targets made and warm
   const double cpuBefore = processCpuMs();
-  for (auto _ : state) {
+  for (int i = 0; i < kFramesPerRound; ++i) {
     stage.step();
-    const double ms = stage.frameMs();
-    state.SetIterationTime(ms / 1000.0);
-    times.push_back(ms);
-    calls += static_cast<double>(stage.renderer->stats().drawCalls);
+    samples.frameMs.push_back(stage.frameMs());
+    samples.calls += static_cast<double>(stage.renderer->stats().drawCalls);
   }
-  const double frames = static_cast<double>(std::max<size_t>(times.size(), 1));
-  path.cpuMsPerFrame = (processCpuMs() - cpuBefore) / frames;
-  path.medianMs = median(times);
-  path.drawCalls = calls / frames;
+  samples.cpuMs += processCpuMs() - cpuBefore;
   path.meshes = stage.renderer->stats().meshInstances;
-  path.passes = timePasses(stage);
+  stage.renderer->setPassTiming(true);
+  for (int i = 0; i < kTimedFramesPerRound; ++i) {
+    stage.step();
+    stage.frameMs();
+    const PassTimes& p = stage.renderer->stats().passes;
+    const double values[8] = {p.clearMs, p.gatherMs, p.shadowMs, p.opaqueMs, p.blendedMs, p.particlesMs, p.stretchMs, p.uiMs};
+    for (int lane = 0; lane < 8; ++lane) samples.passLanes[lane].push_back(values[lane]);
+  }
+  stage.renderer->setPassTiming(false);
   if (path.floor) stage.showCameras(true);
   stage.renderer->setInstancing(true);
-  state.counters["median_ms"] = path.medianMs;
-  state.counters["draw_calls"] = path.drawCalls;
-  state.counters["meshes"] = static_cast<double>(path.meshes);
+}
+
+void summarise(Path& path, const PathSamples& samples) {
+  const double frames = static_cast<double>(std::max<size_t>(samples.frameMs.size(), 1));
+  path.medianMs = median(samples.frameMs);
+  path.cpuMsPerFrame = samples.cpuMs / frames;
+  path.drawCalls = samples.calls / frames;
+  double* slots[8] = {&path.passes.clearMs,     &path.passes.gatherMs,    &path.passes.shadowMs, &path.passes.opaqueMs,
+                      &path.passes.blendedMs,   &path.passes.particlesMs, &path.passes.stretchMs, &path.passes.uiMs};
+  for (int lane = 0; lane < 8; ++lane) *slots[lane] = median(samples.passLanes[lane]);
+}
+
+// Every path takes a short turn each round, so a busy machine slows them
+// all alike and the ratios hold.
+void BM_FramesInRounds(benchmark::State& state) {
+  if (!g_stage) {
+    state.SkipWithError("no window");
+    return;
+  }
+  for (auto _ : state) {
+    std::vector<PathSamples> samples(g_paths.size());
+    for (int round = 0; round < kRounds; ++round)
+      for (size_t i = 0; i < g_paths.size(); ++i) takeRound(*g_stage, g_paths[i], samples[i]);
+    for (size_t i = 0; i < g_paths.size(); ++i) summarise(g_paths[i], samples[i]);
+  }
 }
 
 void addPath(std::string label, std::string scene, int level, bool instanced, bool floor) {
@@ -233,13 +251,7 @@ void registerPaths(const std::string& scene) {
   for (int level = 0; level < 3; ++level) addPath(kLevelNames[level], scene, level, true, false);
   addPath("Medium, one draw per object", scene, 1, false, false);
   if (scene == "City") addPath("MegaCity Medium", "MegaCity", 1, true, false);
-  for (Path& path : g_paths) {
-    Path* p = &path;
-    benchmark::RegisterBenchmark(("BM_Frame/" + path.label).c_str(), [p](benchmark::State& state) { runPath(state, *p); })
-        ->Iterations(kFrames)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
-  }
+  benchmark::RegisterBenchmark("BM_FramesInRounds", BM_FramesInRounds)->Iterations(1)->Unit(benchmark::kSecond);
 }
 
 const Path* findPath(const std::string& label) {
@@ -251,8 +263,8 @@ const Path* findPath(const std::string& label) {
 void printFrames() {
   const Path* floor = findPath("floor: clear, HUD, swap");
   if (!floor || floor->medianMs <= 0) return;
-  std::printf("\n%s at 1280x720, %d frames a path; ratios against the floor measured in this run\n",
-              g_wantedScene.c_str(), kFrames);
+  std::printf("\n%s at 1280x720, %d frames a path in %d interleaved rounds; ratios against the floor of this run\n",
+              g_wantedScene.c_str(), kFrames, kRounds);
   std::printf("  %-30s %9s %8s %13s %11s %7s\n", "path", "median ms", "x floor", "CPU ms/frame", "draw calls", "meshes");
   for (const Path& p : g_paths)
     std::printf("  %-30s %9.2f %8.2f %13.1f %11.0f %7zu\n", p.label.c_str(), p.medianMs, p.medianMs / floor->medianMs,

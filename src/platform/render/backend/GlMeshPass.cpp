@@ -151,7 +151,11 @@ size_t GlMeshPass::drawPlanarShadows(const MeshBatches& batches, const MeshPassV
   glUniform4fv(planar_.uniform("uShadowColor"), 1, glm::value_ptr(kPlanarShadowColor));
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
+  // Flattened along the sun, the faces turned to it keep their winding seen
+  // from above and cover the whole shadow; the others are culled, which
+  // halves what the pass rasterises.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   // One layer of shadow per pixel, however many casters overlap there.
@@ -161,8 +165,14 @@ size_t GlMeshPass::drawPlanarShadows(const MeshBatches& batches, const MeshPassV
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -2.0f);
   size_t calls = 0;
-  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind)
-    calls += drawRange(batches, kind, false, 0, batches.opaque[kind].casterCount);
+  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
+    const OpaqueBatch& batch = batches.opaque[kind];
+    glFrontFace(kFrontWinding);
+    calls += drawRange(batches, kind, false, 0, batch.mirroredBegin);
+    glFrontFace(kMirroredFrontWinding);
+    calls += drawRange(batches, kind, false, batch.mirroredBegin, batch.casterCount);
+  }
+  glFrontFace(kFrontWinding);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_BLEND);
