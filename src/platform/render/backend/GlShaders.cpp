@@ -37,10 +37,10 @@ uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 flat out vec4 vColor;
-out vec3 vAmbient;   // sky and ground light (times the colour when plain)
-out vec3 vSun;       // sunlight before shadowing (times the colour when plain)
+out vec3 vAmbient;   // sky and ground light, and the sun too when no map shades it (times the colour when plain)
 out float vDepth;    // along the view: exact under interpolation, unlike the distance
 #if MAPPED
+out vec3 vSun;       // sunlight before shadowing (times the colour when plain)
 out vec3 vShadow;
 #endif
 #if DETAIL != 0
@@ -75,10 +75,12 @@ void main() {
   sun *= aColor.rgb;
 #endif
   vColor = aColor;
+  vDepth = dot(world - uEye, uViewForward);
+#if !MAPPED
+  vAmbient = ambient + sun;
+#else
   vAmbient = ambient;
   vSun = sun;
-  vDepth = dot(world - uEye, uViewForward);
-#if MAPPED
   // Sampling a little off the surface keeps it from shadowing itself.
   vShadow = (uShadowMatrix * vec4(world + n * uShadowNormalOffset, 1.0)).xyz;
 #endif
@@ -120,13 +122,13 @@ precision highp float;
 precision highp sampler2DShadow;
 flat in vec4 vColor;
 in vec3 vAmbient;
-in vec3 vSun;
 in float vDepth;
 uniform vec3 uSunDirection;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;       // start, end
 out vec4 fragColor;
 #if MAPPED
+in vec3 vSun;
 in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
 #endif
@@ -171,21 +173,22 @@ float stripes() {
 }
 #endif
 
-// One filtered lookup: the comparison sampler blends the four nearest texels.
-float sunlight() {
+// The light reaching the surface. With the sun's map, one filtered lookup:
+// the comparison sampler blends the four nearest texels.
+vec3 light() {
 #if MAPPED
   vec3 c = vShadow;
   float inside = step(0.0, c.x) * step(c.x, 1.0) * step(0.0, c.y) * step(c.y, 1.0) * step(c.z, 1.0);
-  return mix(1.0, texture(uShadowMap, vec3(c.xy, c.z - 0.0015)), inside);
+  return vAmbient + vSun * mix(1.0, texture(uShadowMap, vec3(c.xy, c.z - 0.0015)), inside);
 #else
-  return 1.0;
+  return vAmbient;
 #endif
 }
 
 void main() {
   vec3 lit;
 #if DETAIL == 0
-  lit = vAmbient + vSun * sunlight();
+  lit = light();
 #else
   float pattern = 0.0;
   float shine = 0.0;
@@ -203,7 +206,7 @@ void main() {
   }
 #endif
   vec3 base = mix(vColor.rgb, vSecondary.rgb, pattern * vSecondary.a);
-  lit = base * (vAmbient + vSun * sunlight());
+  lit = base * light();
 #if DETAIL == 1 || DETAIL == 3
   if (shine > 0.0) {
     vec3 n = normalize(vNormal);
