@@ -3,9 +3,10 @@
 // object at Medium, and MegaCity, each as a ratio to a floor measured in the
 // same run (no camera: the clear, the HUD and the swap), the paths taking
 // turns in rounds; each pass is also timed on its own. Also the CPU gather
-// of 30,000 renderers, searched each frame against the list they keep. --shots=DIR writes the scene at each level as PNGs
-// instead; --scene=NAME measures another scene. Needs a display; without
-// one it runs itself again under xvfb-run.
+// of 30,000 renderers, searched each frame against the list they keep.
+// --shots=DIR writes the scene at each level as PNGs instead; --scene=NAME
+// measures another scene. Needs a display; without one it runs itself
+// again under xvfb-run.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
