@@ -170,11 +170,11 @@ TEST_F(ParticleSystemTest, SceneDataSetsTheAuthoredRateAndNamedShape) {
 
 // The drawer reads the systems switched on from this list, not a search.
 TEST_F(ParticleSystemTest, SwitchedOnListFollowsEnablingAndActivation) {
-  GameObject& dormant = engine.createDormant("dust");
+  GameObject& dormant = EngineBuilders::createDormant(engine, "dust");
   ParticleSystem& waiting = dormant.addComponent<ParticleSystem>();
   EXPECT_TRUE(ParticleSystem::onIn(engine).empty()) << "not live yet";
   ParticleSystem& smoke = makeSystem(20, 1);
-  engine.makeLive(dormant);
+  EngineBuilders::makeLive(engine, dormant);
   EXPECT_EQ(ParticleSystem::onIn(engine), (std::vector<ParticleSystem*>{&smoke, &waiting}));
   smoke.setEnabled(false);
   EXPECT_EQ(ParticleSystem::onIn(engine), (std::vector<ParticleSystem*>{&waiting}));
