@@ -3,6 +3,7 @@
 // onDisable (and in its destructor), so the drawer reads them each frame
 // without searching the scene. They keep the order they came on in;
 // leaving costs O(1) and the gaps close on the next read.
+// Depends on: nothing beyond the standard library.
 #pragma once
 #include <cstddef>
 #include <unordered_map>
