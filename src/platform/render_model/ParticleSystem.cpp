@@ -2,6 +2,7 @@
 // they die in birth order and a queue ordered by birth is all it needs.
 #include "platform/render_model/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ww {
@@ -17,7 +18,7 @@ void ParticleSystem::setEmissionRate(float perSecond) {
 }
 
 void ParticleSystem::setMaxParticles(int count) {
-  maxParticles_ = count > 0 ? count : 0;
+  maxParticles_ = count > 0 ? std::min(count, kParticleLimit) : 0;
   while (particleCount() > maxParticles_) particles_.pop_front();
 }
 

@@ -4,12 +4,14 @@
 // every field. A bad file fails the load with the file, object and field
 // named, and nothing of it stays behind.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/SceneSource.h"
+#include "platform/scene_data/SceneDocument.h"
 
 namespace ww {
 
@@ -29,8 +31,14 @@ class JsonSceneSource : public SceneSource {
   std::map<std::string, std::string, std::less<>> texts_;
 };
 
-// Reads a whole file; false when it can't be read.
-bool readTextFile(const std::string& path, std::string& out);
+struct ReadResult {
+  bool ok = false;
+  std::string error;  // why not, when !ok
+};
+
+// Reads a whole regular file of at most maxBytes (never a FIFO, a device or a
+// directory, even through a symbolic link).
+ReadResult readSceneFile(const std::string& path, std::string& out, uint64_t maxBytes = kMaxSceneFileBytes);
 
 // Registers the engine-level components scene data knows without a module of
 // their own (none today; facilities register their own).
