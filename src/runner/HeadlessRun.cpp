@@ -1,6 +1,8 @@
-// The headless run. It works on a copy of the saved state and writes back
-// what changed only when the run succeeds, so a run that fails (unknown
-// scene, bad action, unknown operation) leaves the store untouched.
+// The headless run. It claims the store, works on a copy of the saved state
+// and writes back what changed in one transaction only when the run
+// succeeds, so a run that fails (unknown scene, bad action, unknown
+// operation, a store that can't be written) leaves the store untouched and
+// claims nothing.
 #include "runner/HeadlessRun.h"
 
 #include <cmath>
@@ -40,7 +42,7 @@ void copyEntries(const std::vector<PrefEntry>& entries, PreferenceStore& into) {
   }
 }
 
-void writeBackChanges(const std::vector<PrefEntry>& before, const std::vector<PrefEntry>& after,
+bool writeBackChanges(const std::vector<PrefEntry>& before, const std::vector<PrefEntry>& after,
                       PreferenceStore& store) {
   std::vector<PrefEntry> changed;
   size_t i = 0;
@@ -49,11 +51,16 @@ void writeBackChanges(const std::vector<PrefEntry>& before, const std::vector<Pr
     const bool same = i < before.size() && before[i].key == e.key && before[i].value == e.value;
     if (!same) changed.push_back(e);
   }
-  copyEntries(changed, store);
+  return store.writeAll(changed);
 }
 
-nlohmann::json prefsAsJson(const std::vector<PrefEntry>& entries) {
-  nlohmann::json out = nlohmann::json::object();
+// Texts of the saved state are any bytes; the printed line stays valid JSON.
+std::string printable(const nlohmann::ordered_json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+nlohmann::ordered_json prefsAsJson(const std::vector<PrefEntry>& entries) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (const PrefEntry& e : entries) {
     if (auto* i = std::get_if<int32_t>(&e.value)) out[e.key] = {{"int", *i}};
     else if (auto* f = std::get_if<float>(&e.value)) out[e.key] = {{"float", *f}};
@@ -203,6 +210,10 @@ int runHeadless(const RunOptions& options) {
 
   std::unique_ptr<PreferenceStore> store =
       openPreferenceStore(options.prefsPath.empty() ? defaultPreferencesPath() : options.prefsPath);
+  if (std::optional<std::string> problem = store->saveProblem()) {
+    std::fprintf(stderr, "error: the saved state can't be used: %s; nothing was run\n", problem->c_str());
+    return 2;
+  }
   const std::vector<PrefEntry> before = store->snapshot();
   copyEntries(before, working);
 
@@ -217,9 +228,12 @@ int runHeadless(const RunOptions& options) {
     std::fprintf(stderr, "error: %s\n", failure.message.c_str());
     return 2;
   }
-  writeBackChanges(before, after, *store);
-  if (options.dumpPrefs) std::printf("%s\n", prefsAsJson(store->snapshot()).dump().c_str());
-  std::printf("%s\n", result.dump().c_str());
+  if (!writeBackChanges(before, after, *store)) {
+    std::fprintf(stderr, "error: nothing was saved: %s\n", store->saveProblem().value_or("the store refused it").c_str());
+    return 2;
+  }
+  if (options.dumpPrefs) std::printf("%s\n", printable(prefsAsJson(store->snapshot())).c_str());
+  std::printf("%s\n", printable(result).c_str());
   return 0;
 }
 
