@@ -181,59 +181,56 @@ class Session {
 
 }  // namespace
 
-int runHeadless(const RunOptions& options) {
-  if (!applyFixedToday(options)) return 2;
-  if (options.scene.empty()) {
-    std::fprintf(stderr, "error: --headless needs --scene NAME\n");
-    return 2;
-  }
+HeadlessOutcome performHeadless(const RunOptions& options) {
+  auto failed = [](std::string error) { return HeadlessOutcome{2, std::move(error), {}, {}}; };
+  if (options.scene.empty()) return failed("--headless needs --scene NAME");
 
   // Everything that can be checked is checked before the store is opened.
   MemoryPreferenceStore working;
   std::vector<Action> actions;
   {
     Game probe(working, Session::options_headlessConfig(options));
-    if (!probe.engine().hasScene(options.scene)) {
-      std::fprintf(stderr, "error: no scene named '%s'\n", options.scene.c_str());
-      return 2;
-    }
+    if (!probe.engine().hasScene(options.scene)) return failed(fmt::format("no scene named '{}'", options.scene));
     for (const std::string& text : options.actions) {
       std::string error;
       std::optional<Action> action = parseAction(text, probe.engine(), error);
-      if (!action) {
-        std::fprintf(stderr, "error: --do \"%s\": %s\n", text.c_str(), error.c_str());
-        return 2;
-      }
+      if (!action) return failed(fmt::format("--do \"{}\": {}", text, error));
       actions.push_back(*action);
     }
   }
 
   std::unique_ptr<PreferenceStore> store =
       openPreferenceStore(options.prefsPath.empty() ? defaultPreferencesPath() : options.prefsPath);
-  if (std::optional<std::string> problem = store->saveProblem()) {
-    std::fprintf(stderr, "error: the saved state can't be used: %s; nothing was run\n", problem->c_str());
-    return 2;
-  }
+  if (std::optional<std::string> problem = store->saveProblem())
+    return failed(fmt::format("the saved state can't be used: {}; nothing was run", *problem));
   const std::vector<PrefEntry> before = store->snapshot();
   copyEntries(before, working);
 
-  nlohmann::ordered_json result;
+  HeadlessOutcome outcome;
   std::vector<PrefEntry> after;
   try {
     Session session(options, working, preferenceDatabasePath(*store));
     session.run(actions);
-    result = session.result();
+    outcome.result = session.result();
     after = working.snapshot();
   } catch (const RunFailure& failure) {
-    std::fprintf(stderr, "error: %s\n", failure.message.c_str());
-    return 2;
+    return failed(failure.message);
   }
-  if (!writeBackChanges(before, after, *store)) {
-    std::fprintf(stderr, "error: nothing was saved: %s\n", store->saveProblem().value_or("the store refused it").c_str());
-    return 2;
+  if (!writeBackChanges(before, after, *store))
+    return failed("nothing was saved: " + store->saveProblem().value_or("the store refused it"));
+  outcome.saved = store->snapshot();
+  return outcome;
+}
+
+int runHeadless(const RunOptions& options) {
+  if (!applyFixedToday(options)) return 2;
+  const HeadlessOutcome outcome = performHeadless(options);
+  if (outcome.exitCode != 0) {
+    std::fprintf(stderr, "error: %s\n", outcome.error.c_str());
+    return outcome.exitCode;
   }
-  if (options.dumpPrefs) std::printf("%s\n", printable(prefsAsJson(store->snapshot())).c_str());
-  std::printf("%s\n", printable(result).c_str());
+  if (options.dumpPrefs) std::printf("%s\n", printable(prefsAsJson(outcome.saved)).c_str());
+  std::printf("%s\n", printable(outcome.result).c_str());
   return 0;
 }
 
