@@ -163,3 +163,16 @@ TEST_F(StoreSafetyTest, AStoreThatIsFullSavesNothingAndSaysSo) {
   EXPECT_EQ(full.out.find("\"scene\""), std::string::npos) << "a result line was printed: " << full.out;
   EXPECT_EQ(saved(), kBefore);
 }
+
+TEST_F(StoreSafetyTest, AStoreLockedByAnotherProgramSavesNothingAndSaysSo) {
+  sqlite3* other = nullptr;  // some other program holding the file's write lock
+  ASSERT_EQ(sqlite3_open(prefs.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const Outcome locked = runShell(gameCommand(prefs, kAfter));
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(locked.exitCode, 2) << locked.out;
+  EXPECT_NE(locked.out.find("locked"), std::string::npos) << locked.out;
+  EXPECT_EQ(locked.out.find("\"scene\""), std::string::npos) << "a result line was printed: " << locked.out;
+  EXPECT_EQ(saved(), kBefore);
+}

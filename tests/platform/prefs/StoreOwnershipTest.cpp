@@ -3,9 +3,12 @@
 // batch write lands wholly or not at all.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <memory>
 
 #include "TempDir.h"
@@ -67,4 +70,39 @@ TEST(StoreOwnership, ABatchIsWrittenWhollyOrNotAtAll) {
   store = openPreferenceStore(path);
   EXPECT_EQ(store->getInt("coins"), 10);
   EXPECT_EQ(store->getInt("gems"), 2);
+}
+
+TEST(StoreOwnership, AStoreThatFillsUpKeepsEveryValueItAcknowledged) {
+  test::TempDir dir;
+  const std::string path = dir.file("prefs.sqlite3");
+  openPreferenceStore(path)->setInt("coins", 1);  // the file and its schema exist before the limit
+  const std::string text(2000, 't');
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Files may not grow past 64 KB from here on: writes start failing as on a full disk.
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{64 * 1024, 64 * 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::unique_ptr<PreferenceStore> store = openPreferenceStore(path);
+    int acknowledged = 0;
+    for (int i = 0; i < 200; ++i) {
+      store->setString("k" + std::to_string(i), text);
+      if (store->saveProblem()) break;
+      ++acknowledged;
+    }
+    const bool reported = store->saveProblem().has_value();
+    const bool readable = store->getInt("coins") == 1 && (acknowledged == 0 || store->getString("k0") == text);
+    _exit(reported && readable && acknowledged < 200 ? acknowledged : 255);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  const int acknowledged = WEXITSTATUS(status);
+  ASSERT_LT(acknowledged, 200) << "the store never reported that it filled up";
+  EXPECT_GT(acknowledged, 0) << "the limit left no room for any write";
+  std::unique_ptr<PreferenceStore> store = openPreferenceStore(path);
+  EXPECT_FALSE(store->saveProblem());
+  EXPECT_EQ(store->getInt("coins"), 1);
+  for (int i = 0; i < acknowledged; ++i) EXPECT_EQ(store->getString("k" + std::to_string(i)), text) << i;
 }
