@@ -42,3 +42,18 @@ TEST_F(LevelRuleAward, CrossesLevelsAndStopsAtTheCap) {
     EXPECT_EQ(award.xpBefore, c.xp);
   }
 }
+
+// The saved level and XP are whatever the file holds, however far out of range.
+TEST_F(LevelRuleAward, LevelsAndXpFarOutOfRangeNeverOverflow) {
+  EXPECT_EQ(LevelRule::requirement(INT32_MAX), INT32_MAX);
+  EXPECT_EQ(LevelRule::requirement(-5), 500);
+  const struct {
+    int32_t level, xp, award;
+  } cases[] = {{INT32_MAX, 0, 1000}, {INT32_MAX, INT32_MIN, INT32_MAX}, {-3, -7, 2000}, {2147483, 0, INT32_MAX}};
+  for (const auto& c : cases) {
+    saved::level.set(c.level);
+    saved::xp.set(c.xp);
+    LevelRule::pay(c.award, 50);
+    EXPECT_GE(saved::level.get(), c.level) << c.level;
+  }
+}
