@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 #include "player_data/SavedKeys.h"
 
 namespace ww {
@@ -15,7 +14,7 @@ void ComprarPerk::onEnable() { CarregarDados(); }
 void ComprarPerk::CliqueComprarPerk() {
   const int32_t coins = saved::coins.get();
   if (coins >= precoPerk) {
-    saved::coins.set(coins - precoPerk);
+    saved::coins.add(-int64_t{precoPerk});
     saved::perkStock(nomePerk).add(1);
   }
   AtualizarPrecos();

@@ -1,10 +1,7 @@
 // Forwarding the slider to the kept music object.
 #include "game/MusicVolumeRelay.h"
 
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/ui/Slider.h"
+#include "platform/EngineDoor.h"
 #include "shell/SoundtrackManager.h"
 
 namespace ww {

@@ -3,12 +3,9 @@
 // own file): AlterarVolume() forwards to the kept SoundtrackManager. At start
 // it puts the slider tagged "Slider" where the music volume is, unnotified.
 #pragma once
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class MusicVolumeRelay : public Component {
  public:

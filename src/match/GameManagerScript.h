@@ -8,16 +8,10 @@
 
 #include "common/ClassWide.h"
 #include "match/PontuacaoScript.h"
-#include "platform/audio/ClipField.h"
-#include "platform/core/Component.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/EngineDoor.h"
 #include "shell/SoundManager.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class GameManagerScript : public Component {
  public:
@@ -58,9 +52,9 @@ class GameManagerScript : public Component {
   void CarregarVariaveis();
 
  private:
-  Sequence ContagemRegressiva();
-  Sequence MostrarTempoExtra(float segundos);
-  void KeepBestPercentage(float percentage);
+  Sequence runCountdown();
+  Sequence showExtraTime(float segundos);
+  void keepBestPercentage(float percentage);
 };
 
 }  // namespace ww

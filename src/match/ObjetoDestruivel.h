@@ -5,15 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/ClipField.h"
-#include "platform/core/Component.h"
-#include "platform/physics/Collider.h"
-#include "platform/render_model/MeshRenderer.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class ObjetoDestruivel : public Component {
  public:
@@ -36,11 +30,11 @@ class ObjetoDestruivel : public Component {
   void onTriggerEnter(GameObject& other) override;
   void DestruirObjeto();
 
-  bool destruido() const { return destroyed_; }
+  bool isDestroyed() const { return destroyed_; }
 
  private:
-  void CountForMissions() const;
-  void DisableCollider();
+  void countForMissions() const;
+  void disableCollider();
   // Set by the first destruction: an object whose collider field was left
   // empty must still never be counted twice.
   bool destroyed_ = false;

@@ -4,9 +4,7 @@
 #include "match/AtivadorUIPerk.h"
 #include "match/GameManagerScript.h"
 #include "match/PontuacaoScript.h"
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/input/Joystick.h"
+#include "platform/EngineDoor.h"
 #include "player_data/SavedKeys.h"
 
 namespace ww {
@@ -14,6 +12,7 @@ namespace ww {
 void PlayerTornado::start() {
   CarregarPerks();
   emissor = Ref<SoundManager>(engine().findFirst<SoundManager>());
+  if (Joystick* stick = engine().service<Joystick>()) stick->setFocus(&gameObject());  // the stick steers the tornado
   // The mapping is fixed here, after the spawn point has turned the tornado.
   const Transform& turned = playerTF ? playerTF->transform() : transform();
   anguloPlayer = turned.yaw();
@@ -83,22 +82,22 @@ void PlayerTornado::InstanciarEDestruirAlgo(const PrefabRef& objeto, Vec3 posica
 }
 
 void PlayerTornado::onTriggerEnter(GameObject& other) {
-  if (other.compareTag("time")) TakeTimePickUp(other);
-  if (other.compareTag("atomica")) TakeNukePickUp(other);
+  if (other.compareTag("time")) takeTimePickUp(other);
+  if (other.compareTag("atomica")) takeNukePickUp(other);
 }
 
-void PlayerTornado::TakeTimePickUp(GameObject& pickUp) {
+void PlayerTornado::takeTimePickUp(GameObject& pickUp) {
   engine().destroy(pickUp);
-  SoundManager::PlayThrough(emissor, somTimer, kPickUpVolume);
+  SoundManager::playThrough(emissor, somTimer, kPickUpVolume);
   InstanciarEDestruirAlgo(explosaoTimer, transform().position());
   // On a time-attack map there is no clock to extend; the pick-up is still taken.
   if (GameManagerScript* match = engine().findFirst<GameManagerScript>())
     match->AdicionarTempoExtra(kTimePickUpSeconds);
 }
 
-void PlayerTornado::TakeNukePickUp(GameObject& pickUp) {
+void PlayerTornado::takeNukePickUp(GameObject& pickUp) {
   engine().destroy(pickUp);
-  SoundManager::PlayThrough(emissor, somNuke, kPickUpVolume);
+  SoundManager::playThrough(emissor, somNuke, kPickUpVolume);
   // The blast's own trigger volume does the destroying (ObjetoDestruivel).
   InstanciarEDestruirAlgo(explosaoNuke, transform().position());
 }

@@ -6,9 +6,7 @@
 #include "common/TextFormats.h"
 #include "match/Countdown.h"
 #include "match/ObjetoDestruivel.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 #include "player_data/SavedKeys.h"
 
 namespace ww {
@@ -80,12 +78,12 @@ void PontuacaoScript::DarGameOver() {
   const int32_t coins = CalcularMoedas();
   saved::coins.add(coins);
   log::info(fmt::format("Tempo de: {}", tempoDeGameplay));
-  KeepBestTime();
+  keepBestTime();
   setTextIfSet(txtMoedasGameOver, ": " + std::to_string(coins));
   setTextIfSet(txtPontuacaoGameOver, NiceTimer(tempoDeGameplay));
 }
 
-void PontuacaoScript::KeepBestTime() {
+void PontuacaoScript::keepBestTime() {
   const FloatKey best = saved::recordKey(nomeMapa);
   const float stored = best.get();
   // 0 means no time yet; a time equal to the record does not beat it.

@@ -5,13 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Prefab.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class PowerUpSpawner : public Component {
  public:
@@ -32,8 +28,8 @@ class PowerUpSpawner : public Component {
   int32_t Porcentagem();
 
  private:
-  bool AnyLocationFree() const;
-  int32_t DrawFreeLocation();
+  bool anyLocationFree() const;
+  int32_t drawFreeLocation();
 };
 
 }  // namespace ww

@@ -8,12 +8,7 @@
 
 namespace ww {
 
-// Saved levels are whatever the file holds: below 0 they ask what level 0 does, and
-// the product is taken in 64 bits so a level near the top of the range cannot wrap.
-int32_t LevelRule::requirement(int32_t level) {
-  if (level <= 0) return 500;
-  return static_cast<int32_t>(std::min<int64_t>(int64_t{level} * 1000, std::numeric_limits<int32_t>::max()));
-}
+int32_t LevelRule::requirement(int32_t level) { return level == 0 ? 500 : clampToInt32(int64_t{level} * 1000); }
 
 LevelRule::Award LevelRule::pay(int32_t xp, int32_t levelCap, const Steps& steps) {
   Award award;
@@ -21,24 +16,28 @@ LevelRule::Award LevelRule::pay(int32_t xp, int32_t levelCap, const Steps& steps
   award.xpBefore = saved::xp.get();
   // The requirement is read again from the saved level on every turn, so one
   // award can cross several levels.
-  // In 64 bits: a saved XP outside its level's range must not wrap what is left to pay.
-  int64_t left = xp;
-  while (left != 0) {
+  while (xp != 0) {
     const int32_t level = saved::level.get();
     const int32_t xpInLevel = saved::xp.get();
-    const int64_t rest = int64_t{requirement(level)} - xpInLevel;
-    if (left < rest) {
+    if (level == std::numeric_limits<int32_t>::max()) {  // no level above: the XP only adds up
       if (steps.beforeAdd) steps.beforeAdd(level, xpInLevel);
-      saved::xp.set(static_cast<int32_t>(xpInLevel + left));  // below the requirement, so it fits
+      saved::xp.add(xp);
       return award;
     }
-    if (level == std::numeric_limits<int32_t>::max()) return award;  // no level above to reach
+    // XP saved above the requirement already pays for the level.
+    const int32_t rest = std::max(saturatingAdd(requirement(level), -int64_t{xpInLevel}), 0);
+    if (xp < rest) {
+      if (steps.beforeAdd) steps.beforeAdd(level, xpInLevel);
+      saved::xp.add(xp);
+      return award;
+    }
     if (steps.beforeLevelUp) steps.beforeLevelUp(level, xpInLevel);
-    saved::level.set(level + 1);
+    const int32_t next = level + 1;
+    saved::level.set(next);
     saved::xp.set(0);
     ++award.levelsGained;
-    if (level + 1 == levelCap) return award;
-    left -= rest;  // a saved XP past the requirement carries over
+    if (next == levelCap) return award;
+    xp -= rest;
   }
   return award;
 }

@@ -49,8 +49,8 @@ class FocusMute {
 
 int runWindow(const RunOptions& options) {
   if (!applyFixedToday(options)) return 2;
-  if (options.bot || !options.actions.empty() || options.dumpPrefs)
-    std::fprintf(stderr, "warning: --bot, --do and --dump-prefs belong to --headless runs; ignored in the window\n");
+  if (options.bot || !options.actions.empty() || options.dumpPrefs || !options.audioOut.empty())
+    std::fprintf(stderr, "warning: --bot, --do, --dump-prefs and --audio-out belong to --headless runs; ignored in the window\n");
 
   std::unique_ptr<PreferenceStore> store =
       openPreferenceStore(options.prefsPath.empty() ? defaultPreferencesPath() : options.prefsPath);

@@ -4,13 +4,9 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/core/Component.h"
-#include "platform/tween/TweenFields.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class LeanTweanerPopUp : public Component {
  public:
@@ -28,7 +24,7 @@ class LeanTweanerPopUp : public Component {
   void AnimarAbrir();
   void DesativarPopUp();
 
-  uint64_t aberturas_ = 0;  // activations so far; a close only ends the opening it belongs to
+  uint64_t openings_ = 0;  // activations so far; a close only ends the opening it belongs to
 };
 
 }  // namespace ww

@@ -6,14 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class AsyncLoad;
 
@@ -30,10 +25,10 @@ class ScreenLoader : public Component {
 
  private:
   Sequence CarregarCena();
-  bool carregando() const;
+  bool isLoading() const;
 
-  std::shared_ptr<AsyncLoad> operacao_;  // the load under way, kept to refuse a second press
-  bool sequenciaAtiva_ = false;
+  std::shared_ptr<AsyncLoad> operation_;  // the load under way, kept to refuse a second press
+  bool sequenceRunning_ = false;
 };
 
 }  // namespace ww

@@ -3,13 +3,9 @@
 // whole. A call never fails: an empty or dead manager, a missing audio
 // source or clip simply make no sound.
 #pragma once
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class SoundManager : public Component {
  public:
@@ -28,7 +24,7 @@ class SoundManager : public Component {
 
   // PlaySound through a reference that may be empty or point into an
   // unloaded scene: the form every caller uses.
-  static void PlayThrough(const Ref<SoundManager>& manager, const ClipPtr& audio, float volume);
+  static void playThrough(const Ref<SoundManager>& manager, const ClipPtr& audio, float volume);
 };
 
 }  // namespace ww

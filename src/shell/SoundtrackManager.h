@@ -7,13 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class SoundtrackManager : public Component {
  public:
@@ -34,7 +30,7 @@ class SoundtrackManager : public Component {
   void unsubscribe();
 
   uint64_t sceneLoadedToken_ = 0;  // 0 while not listening
-  bool duplicata_ = false;         // a later copy of the music object, on its way out
+  bool duplicate_ = false;         // a later copy of the music object, on its way out
 };
 
 }  // namespace ww

@@ -13,9 +13,11 @@
 #include <fmt/format.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineBuilders.h"
 #include "platform/scene_data/JsonPrefab.h"
 #include "platform/scene_data/SceneBuilder.h"
 #include "platform/scene_data/SceneDocument.h"
+#include "platform/ui/SpriteIcons.h"
 
 namespace ww {
 namespace {
@@ -73,6 +75,8 @@ class JsonSceneBuild : public SceneBuild {
       return 0.2f + 0.7f * static_cast<float>(nextRoot_) / static_cast<float>(totalRoots_);
     }
     builder_->bindFields();
+    if (SpriteIcons* icons = engine.service<SpriteIcons>())
+      for (const auto& [sprite, icon] : doc_->icons) icons->name(sprite, icon);
     return 1.0f;
   }
 
@@ -110,7 +114,7 @@ class JsonSceneBuild : public SceneBuild {
   static void discard(SceneBuilder& builder) {
     std::vector<Ref<GameObject>> made(builder.made().begin(), builder.made().end());
     for (Ref<GameObject>& o : made)
-      if (o && !o->parent()) o->engine().discardDormant(*o);
+      if (o && !o->parent()) EngineBuilders::discardDormant(o->engine(), *o);
   }
 
   std::string file_, text_;

@@ -1,7 +1,7 @@
 // Window input routing: presses the UI takes never reach the joystick, a
 // press on an empty spot plants the stick only where there is a player,
 // the pointer stays with whoever took it, keys and the pad feed the stick,
-// Escape presses the scene's pause (or resume) button, and losing focus or
+// Escape toggles the scene's pause and resume buttons, and losing focus or
 // changing scene lets go of everything.
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ class InputRouterTest : public ::testing::Test {
     if (operation) b.addOnClick(Binding{Ref<Component>(probe), operation, FieldValue::null()});
     return b;
   }
-  void addPlayer() { engine.createObject("tornado").setTag("Player"); }
+  void addPlayer() { joystick.setFocus(&engine.createObject("tornado")); }
 
   Engine engine;
   Joystick joystick;
@@ -107,6 +107,18 @@ TEST_F(InputRouterTest, WithoutAPlayerAnEmptyPressPlantsNoStick) {
   router.pointerDown(0, {700, 500});
   EXPECT_EQ(router.ownerOf(0), InputRouter::Owner::none);
   EXPECT_FALSE(joystick.visible());
+  router.pointerUp(0, {700, 500});
+  // A tag is no focus: only the object the game names counts, while it lives.
+  engine.createObject("tagged").setTag("Player");
+  router.pointerDown(1, {700, 500});
+  EXPECT_EQ(router.ownerOf(1), InputRouter::Owner::none);
+  router.pointerUp(1, {700, 500});
+  GameObject& focus = engine.createObject("focus");
+  joystick.setFocus(&focus);
+  engine.destroy(focus);
+  engine.tick(1.0f / 60.0f);
+  router.pointerDown(2, {700, 500});
+  EXPECT_EQ(router.ownerOf(2), InputRouter::Owner::none);
 }
 
 TEST_F(InputRouterTest, KeysAndThePadFeedTheJoystick) {
@@ -127,21 +139,24 @@ TEST_F(InputRouterTest, KeysAndThePadFeedTheJoystick) {
   EXPECT_GT(joystick.vertical(), 0.9f);
 }
 
-TEST_F(InputRouterTest, EscapePressesThePauseButtonElseTheResumeButton) {
+TEST_F(InputRouterTest, EscapePressesTheResumeButtonWhileOneIsUpElseThePauseButton) {
   router.key(WindowKey::escape, true);
   EXPECT_EQ(probe->paused + probe->resumed, 0) << "no such button: nothing happens";
-  Button& resume = button("resume", {0, 0, 50, 50}, PauseShortcut::kResumeOperation);
   Button& pause = button("pause", {60, 0, 50, 50}, PauseShortcut::kPauseOperation);
+  Button& resume = button("resume", {0, 0, 50, 50}, PauseShortcut::kResumeOperation);
+  resume.setInteractable(false);  // the pause screen is down
   router.key(WindowKey::escape, true);
   router.key(WindowKey::escape, false);  // the release does nothing
   EXPECT_EQ(probe->paused, 1);
   EXPECT_EQ(clicks, std::vector<std::string>{"pause"});
-  pause.gameObject().setActive(false);  // the pause screen replaces the button
+  resume.setInteractable(true);  // the pause screen is up; the pause button stays clickable under it
   router.key(WindowKey::escape, true);
   EXPECT_EQ(probe->resumed, 1);
+  EXPECT_EQ(probe->paused, 1) << "Escape while paused resumes instead of pausing again";
   resume.setInteractable(false);
+  pause.setInteractable(false);
   router.key(WindowKey::escape, true);
-  EXPECT_EQ(probe->resumed, 1) << "a button that cannot be clicked is not pressed";
+  EXPECT_EQ(probe->paused + probe->resumed, 2) << "a button that cannot be clicked is not pressed";
 }
 
 TEST_F(InputRouterTest, FocusLossAndSceneChangesLetGoOfEverything) {
