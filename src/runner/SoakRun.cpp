@@ -73,6 +73,7 @@ class Soak {
       one.seed = firstSeed + static_cast<uint32_t>(match);
       one.bot = true;
       one.actions.clear();
+      one.audioOut.clear();
       const HeadlessOutcome outcome = performHeadless(one);
       if (outcome.exitCode != 0) {
         violation(match, one, "the match failed: " + outcome.error);
