@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineBuilders.h"
 #include "platform/core/FunctionSceneSource.h"
 #include "platform/ui/SaveProblemNotice.h"
 
@@ -14,7 +15,7 @@ using namespace ww;
 TEST(SaveProblemNotice, ShowsOnceTheStoreStopsSavingAndStaysAcrossLoads) {
   Engine engine;
   auto scenes = std::make_shared<FunctionSceneSource>();
-  scenes->add("Next", [](Engine& e) { e.createDormant("Thing"); });
+  scenes->add("Next", [](Engine& e) { EngineBuilders::createDormant(e, "Thing"); });
   engine.addSceneSource(scenes);
   std::optional<std::string> problem;
   SaveProblemNotice& notice = SaveProblemNotice::create(engine, [&] { return problem; }, "Progress is not being saved");
