@@ -5,7 +5,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -182,21 +181,6 @@ std::unique_ptr<SceneBuild> JsonSceneSource::begin(std::string_view name) const 
   const ReadResult read = readSceneFile(path, text);
   if (!read.ok) return std::make_unique<JsonSceneBuild>(path, std::string(), fmt::format("{}: can't be read: {}", path, read.error));
   return std::make_unique<JsonSceneBuild>(path, std::move(text));
-}
-
-std::vector<std::string> JsonSceneSource::sceneNames() const {
-  std::vector<std::string> names;
-  for (auto& [name, text] : texts_) names.push_back(name);
-  if (DIR* dir = directory_.empty() ? nullptr : opendir(directory_.c_str())) {
-    while (dirent* entry = readdir(dir)) {
-      std::string file = entry->d_name;
-      if (file.size() > 5 && file.ends_with(".json")) names.push_back(file.substr(0, file.size() - 5));
-    }
-    closedir(dir);
-  }
-  std::sort(names.begin(), names.end());
-  names.erase(std::unique(names.begin(), names.end()), names.end());
-  return names;
 }
 
 void registerSceneDataComponents() {}
