@@ -100,6 +100,7 @@ void KeyValuePreferenceStore::write(std::string_view key, PrefValue value) {
   if (table_.holdsExactly(key, value)) return;  // the table always equals the storage
   if (!storage_.set(valuePrefix(name_) + escapeBytes(key), encodePrefValue(value))) {
     ++writesRefused_;
+    saveProblem_ = fmt::format("the storage refused key \"{}\"", escapeBytes(key));
     log::error(fmt::format("prefs: could not save key \"{}\" to '{}' (the storage refused it); it keeps its previous value",
                            escapeBytes(key), name_));
     return;

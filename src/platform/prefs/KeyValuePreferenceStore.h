@@ -8,6 +8,7 @@
 // keeps its previous value, and writesRefused() counts it.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/prefs/KeyValueStorage.h"
@@ -30,6 +31,7 @@ class KeyValuePreferenceStore final : public PreferenceStore {
   std::string getString(std::string_view key) override;
   void setString(std::string_view key, std::string_view value) override;
   std::vector<PrefEntry> snapshot() const override;
+  std::optional<std::string> saveProblem() const override { return saveProblem_; }  // the last refused write
 
   int writesRefused() const { return writesRefused_; }
   const std::string& name() const { return name_; }
@@ -45,6 +47,7 @@ class KeyValuePreferenceStore final : public PreferenceStore {
   std::string name_;
   PrefTable table_;
   int writesRefused_ = 0;
+  std::optional<std::string> saveProblem_;
 };
 
 }  // namespace ww
