@@ -20,7 +20,9 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceFile.h"
 #include "runner/Action.h"
+#include "runner/ActionRunner.h"
 #include "runner/MatchBot.h"
+#include "runner/PrefsJson.h"
 
 namespace ww {
 namespace {
@@ -52,48 +54,10 @@ void writeBackChanges(const std::vector<PrefEntry>& before, const std::vector<Pr
   copyEntries(changed, store);
 }
 
-nlohmann::json prefsAsJson(const std::vector<PrefEntry>& entries) {
-  nlohmann::json out = nlohmann::json::object();
-  for (const PrefEntry& e : entries) {
-    if (auto* i = std::get_if<int32_t>(&e.value)) out[e.key] = {{"int", *i}};
-    else if (auto* f = std::get_if<float>(&e.value)) out[e.key] = {{"float", *f}};
-    else out[e.key] = {{"text", std::get<std::string>(e.value)}};
-  }
-  return out;
-}
-
-FieldValue argumentValue(const Engine& engine, const std::string& raw) {
-  std::optional<nlohmann::json> json = parseCallArgument(raw);
-  if (!json || json->is_null()) return FieldValue::null();
-  if (json->is_boolean()) return FieldValue::ofBool(json->get<bool>());
-  if (json->is_number_integer()) return FieldValue::ofInt(json->get<int64_t>());
-  if (json->is_number()) return FieldValue::ofFloat(json->get<double>());
-  const std::string text = json->get<std::string>();
-  if (text.empty() || text[0] != '@') return FieldValue::ofString(text);
-  GameObject* object = engine.findById(text.substr(1));
-  if (!object) throw RunFailure{fmt::format("no active object with id '{}'", text.substr(1))};
-  return FieldValue::ofObject(object);
-}
-
-Component* pressTarget(const Engine& engine, const CallText& call) {
-  const ComponentType* type = TypeRegistry::global().find(call.typeName);
-  auto matches = [&](Component& c) { return TypeRegistry::global().typeOf(c) == type; };
-  if (!call.objectId.empty()) {
-    GameObject* object = engine.findById(call.objectId);
-    if (!object) throw RunFailure{fmt::format("no active object with id '{}'", call.objectId)};
-    for (auto& c : object->components())
-      if (matches(*c)) return c.get();
-    throw RunFailure{fmt::format("object '{}' has no component '{}'", call.objectId, call.typeName)};
-  }
-  for (Component* c : engine.findAll<Component>())
-    if (matches(*c) && c->isActiveAndEnabled()) return c;
-  throw RunFailure{fmt::format("no active component '{}' in scene '{}'", call.typeName, engine.activeSceneName())};
-}
-
 class Session {
  public:
   Session(const RunOptions& options, PreferenceStore& prefs, std::string gameServicesPath)
-      : options_(options), game_(prefs, options_headlessConfig(options, std::move(gameServicesPath))) {}
+      : options_(options), game_(prefs, options_headlessConfig(options, std::move(gameServicesPath))), actions_(game_) {}
 
   static GameConfig options_headlessConfig(const RunOptions& o, std::string gameServicesPath = {}) {
     GameConfig config;
@@ -133,15 +97,10 @@ class Session {
 
  private:
   void perform(const Action& a) {
-    switch (a.kind) {
-      case Action::Kind::Wait: frames(static_cast<int>(std::ceil(a.seconds / kFrameSeconds - 1e-4))); break;
-      case Action::Kind::Press: press(a); break;
-      case Action::Kind::Stick: game_.joystick().setAxes(a.h, a.v); break;
-      case Action::Kind::Set: set(a); break;
-      case Action::Kind::Load:
-        if (!engine().loadScene(a.scene)) throw RunFailure{fmt::format("no scene named '{}'", a.scene)};
-        frames(1);
-        break;
+    try {
+      frames(actions_.perform(a));
+    } catch (const ActionFailure& failure) {
+      throw RunFailure{failure.what()};
     }
   }
 
@@ -153,21 +112,9 @@ class Session {
     botResult_ = bot.play();
   }
 
-  void press(const Action& a) {
-    Component* target = pressTarget(engine(), a.call);
-    Binding binding{Ref<Component>(target), a.call.operation, argumentValue(engine(), a.call.argument)};
-    if (!binding.fire()) throw RunFailure{fmt::format("'{}' failed", a.text)};
-  }
-
-  void set(const Action& a) {
-    PreferenceStore& prefs = game_.prefs();
-    if (a.valueKind == "int") prefs.setInt(a.key, static_cast<int32_t>(std::stol(a.value)));
-    else if (a.valueKind == "float") prefs.setFloat(a.key, std::stof(a.value));
-    else prefs.setString(a.key, a.value);
-  }
-
   const RunOptions& options_;
   Game game_;
+  ActionRunner actions_;
   int frames_ = 0;
   std::optional<nlohmann::ordered_json> botResult_;
 };

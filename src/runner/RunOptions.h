@@ -11,6 +11,7 @@ struct RunOptions {
   bool headless = false;
   std::string scene;            // empty: the start-up scene
   int frames = 1;               // frames stepped after the actions
+  bool framesGiven = false;     // --frames was on the command line
   std::optional<uint32_t> seed;
   std::string prefsPath;        // empty: the default path
   std::string lang;             // "", "pt" or "en"
@@ -19,6 +20,8 @@ struct RunOptions {
   bool dumpPrefs = false;
   bool bot = false;
   std::string screenshot;       // window mode: write the last frame here
+  int stepsPerFrame = 0;        // window mode: fixed steps between drawn frames; 0: real time
+  int windowWidth = 1280, windowHeight = 720;  // window mode: its size in window units
 };
 
 // Parses argv. Returns the exit code to leave with when parsing ended the run

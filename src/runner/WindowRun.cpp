@@ -1,21 +1,28 @@
 // The window run: the game set up with sound, the window opened on it, and
-// the frame loop. Sound goes quiet while the window is out of focus (the
-// game stands still then too).
+// the frame loop, with the script (--do, --bot) playing along at fixed
+// steps. Sound goes quiet while the window is out of focus (the game stands
+// still then too). Actions are checked before the saved state is opened.
 #include "runner/WindowRun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "game/GameSetup.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/LocalDate.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceFile.h"
 #include "platform/window/GameWindow.h"
+#include "runner/PrefsJson.h"
+#include "runner/WindowScript.h"
 
 namespace ww {
 namespace {
 
 constexpr const char* kStartScenes[] = {"Boot", "Main"};
+constexpr std::int64_t kTapPointer = 900;  // far from the mouse's and the touches' ids
 
 std::string startScene(const RunOptions& options, const Engine& engine) {
   if (!options.scene.empty()) return options.scene;
@@ -44,20 +51,57 @@ class FocusMute {
   float volume_ = 1;
 };
 
-}  // namespace
-
-int runWindow(const RunOptions& options) {
-  if (!applyFixedToday(options)) return 2;
-  if (options.bot || !options.actions.empty() || options.dumpPrefs)
-    std::fprintf(stderr, "warning: --bot, --do and --dump-prefs belong to --headless runs; ignored in the window\n");
-
-  std::unique_ptr<PreferenceStore> store =
-      openPreferenceStore(options.prefsPath.empty() ? defaultPreferencesPath() : options.prefsPath);
+GameConfig windowConfig(const RunOptions& options) {
   GameConfig config;
   config.headless = false;
   config.language = options.lang;
   config.seed = options.seed;
-  Game game(*store, config);
+  return config;
+}
+
+// Parses every --do against a game of its own; false (and a message) for a bad one.
+bool parseActions(const RunOptions& options, std::vector<Action>& actions) {
+  MemoryPreferenceStore scratch;
+  GameConfig config = windowConfig(options);
+  config.headless = true;
+  Game probe(scratch, config);
+  for (const std::string& text : options.actions) {
+    std::string error;
+    std::optional<Action> action = parseAction(text, probe.engine(), error);
+    if (!action) {
+      std::fprintf(stderr, "error: --do \"%s\": %s\n", text.c_str(), error.c_str());
+      return false;
+    }
+    actions.push_back(*action);
+  }
+  return true;
+}
+
+// A tap goes in where the window's own input does, so the overlay sees it first.
+ActionRunner::Tap windowTap(GameWindow& window) {
+  return [&window](float across, float down) {
+    WindowListener* listener = window.listener();
+    if (!listener) return;
+    const Vec2 at{across * static_cast<float>(window.window()->framebufferWidth()),
+                  down * static_cast<float>(window.window()->framebufferHeight())};
+    listener->pointerDown(kTapPointer, at);
+    listener->pointerUp(kTapPointer, at);
+  };
+}
+
+}  // namespace
+
+int runWindow(const RunOptions& options) {
+  if (!applyFixedToday(options)) return 2;
+  WindowScript::Plan plan;
+  if (!parseActions(options, plan.actions)) return 2;
+  plan.bot = options.bot;
+  const bool scripted = !plan.actions.empty() || plan.bot;
+  if (scripted && (options.framesGiven || !options.screenshot.empty())) plan.stepsAfter = options.frames;
+
+  std::unique_ptr<PreferenceStore> store =
+      openPreferenceStore(options.prefsPath.empty() ? defaultPreferencesPath() : options.prefsPath);
+  Game game(*store, windowConfig(options));
   const std::string scene = startScene(options, game.engine());
   if (scene.empty() || !game.engine().hasScene(scene)) {
     std::fprintf(stderr, "error: no scene named '%s'\n", scene.empty() ? "Boot" : scene.c_str());
@@ -66,7 +110,10 @@ int runWindow(const RunOptions& options) {
 
   GameWindow window(game.engine(), game.joystick(), game.app());
   std::string error;
-  if (!window.open(WindowConfig{}, error)) {
+  WindowConfig size;
+  size.width = options.windowWidth;
+  size.height = options.windowHeight;
+  if (!window.open(size, error)) {
     std::fprintf(stderr, "error: %s\n", error.c_str());
     return 2;
   }
@@ -75,13 +122,28 @@ int runWindow(const RunOptions& options) {
     std::fprintf(stderr, "error: scene '%s' failed to load\n", scene.c_str());
     return 2;
   }
+  WindowScript script(game, std::move(plan), windowTap(window));
   GameWindowRun run;
-  if (!options.screenshot.empty()) {
+  run.driver = &script;
+  if (scripted) {
+    run.fixedStep = !options.screenshot.empty() || options.stepsPerFrame > 0;
+    run.stepsAtRealTime = !run.fixedStep;
+  } else if (!options.screenshot.empty()) {
     run.frames = options.frames > 0 ? options.frames : 1;
     run.fixedStep = true;
-    run.screenshotPath = options.screenshot;
+  } else if (options.stepsPerFrame > 0) {
+    run.fixedStep = true;
   }
-  return window.run(run) == 0 ? 0 : 2;
+  run.stepsPerFrame = std::max(1, options.stepsPerFrame);
+  run.screenshotPath = options.screenshot;
+  const int ran = window.run(run);
+  if (!script.error().empty()) {
+    std::fprintf(stderr, "error: %s\n", script.error().c_str());
+    return 2;
+  }
+  if (options.dumpPrefs) std::printf("%s\n", prefsAsJson(store->snapshot()).dump().c_str());
+  std::printf("%s\n", script.result().dump().c_str());
+  return ran == 0 ? 0 : 2;
 }
 
 }  // namespace ww
