@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 #include "player_data/SavedKeys.h"
 
 namespace ww {
@@ -30,6 +31,18 @@ void BuyChestWithGem::AtualizarUI() {
   Text* price = txtGemValue.get();
   if (!price) return;
   price->setColor(saved::gems.get() >= valorBau ? corTemGems : corNaoTemGems);
+}
+
+void BuyChestWithGem::describe(TypeBuilder<BuyChestWithGem>& type) {
+  type.field("txtGemValue", &BuyChestWithGem::txtGemValue)
+      .field("corTemGems", &BuyChestWithGem::corTemGems)
+      .field("corNaoTemGems", &BuyChestWithGem::corNaoTemGems)
+      .field("idBau", &BuyChestWithGem::idBau)
+      .field("valorBau", &BuyChestWithGem::valorBau)
+      .field("somComprar", &BuyChestWithGem::somComprar)
+      .field("somNegativo", &BuyChestWithGem::somNegativo)
+      .op("CliqueComprar", &BuyChestWithGem::CliqueComprar)
+      .op("AtualizarUI", &BuyChestWithGem::AtualizarUI);
 }
 
 }  // namespace ww

@@ -11,8 +11,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class BuyChestWithGem : public Component {
  public:
+  static void describe(TypeBuilder<BuyChestWithGem>& type);  // scene-data fields and bound operations
   Ref<Text> txtGemValue;
   Color corTemGems = Color::green();
   Color corNaoTemGems = Color::red();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "player_data/SavedKeys.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -41,6 +42,17 @@ void BuyMapScript::CarregarDados() {
   setActiveIfPresent(lockedStuff, true);
   setInteractableIfPresent(btnIrParaMapa, false);
   if (Text* price = txtValorMapa.get()) price->setText(std::to_string(valorMapa));
+}
+
+void BuyMapScript::describe(TypeBuilder<BuyMapScript>& type) {
+  type.field("btnIrParaMapa", &BuyMapScript::btnIrParaMapa)
+      .field("nomeMapa", &BuyMapScript::nomeMapa)
+      .field("unlockedStuff", &BuyMapScript::unlockedStuff)
+      .field("lockedStuff", &BuyMapScript::lockedStuff)
+      .field("txtValorMapa", &BuyMapScript::txtValorMapa)
+      .field("valorMapa", &BuyMapScript::valorMapa)
+      .op("CliqueBotaoCompraMapa", &BuyMapScript::CliqueBotaoCompraMapa)
+      .op("CarregarDados", &BuyMapScript::CarregarDados);
 }
 
 }  // namespace ww

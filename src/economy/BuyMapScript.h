@@ -10,8 +10,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class BuyMapScript : public Component {
  public:
+  static void describe(TypeBuilder<BuyMapScript>& type);  // scene-data fields and bound operations
   Ref<Button> btnIrParaMapa;
   std::string nomeMapa = "MegaCity";
   Ref<GameObject> unlockedStuff;

@@ -2,6 +2,7 @@
 #include "economy/CarregarRecordeTempo.h"
 
 #include "common/TextFormats.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Text.h"
 #include "player_data/SavedKeys.h"
 
@@ -16,5 +17,10 @@ void CarregarRecordeTempo::CarregarUI() {
 }
 
 std::string CarregarRecordeTempo::NiceTimer(float timer) { return clockText(timer); }
+
+void CarregarRecordeTempo::describe(TypeBuilder<CarregarRecordeTempo>& type) {
+  type.field("NomeFase", &CarregarRecordeTempo::NomeFase)
+      .op("CarregarUI", &CarregarRecordeTempo::CarregarUI);
+}
 
 }  // namespace ww

@@ -7,8 +7,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class CarregarRecordeTempo : public Component {
  public:
+  static void describe(TypeBuilder<CarregarRecordeTempo>& type);  // scene-data fields and bound operations
   std::string NomeFase;
 
   void onEnable() override;

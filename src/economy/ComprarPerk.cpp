@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 #include "player_data/SavedKeys.h"
 
 namespace ww {
@@ -30,6 +31,18 @@ void ComprarPerk::CarregarDados() {
 
 void ComprarPerk::AtualizarPrecos() {
   for (ComprarPerk* offer : engine().findAll<ComprarPerk>()) offer->CarregarDados();
+}
+
+void ComprarPerk::describe(TypeBuilder<ComprarPerk>& type) {
+  type.field("txtQtdPerks", &ComprarPerk::txtQtdPerks)
+      .field("txtPrecoPerk", &ComprarPerk::txtPrecoPerk)
+      .field("precoPerk", &ComprarPerk::precoPerk)
+      .field("nomePerk", &ComprarPerk::nomePerk)
+      .field("corTemDinheiro", &ComprarPerk::corTemDinheiro)
+      .field("corNaoTemDinheiro", &ComprarPerk::corNaoTemDinheiro)
+      .op("CliqueComprarPerk", &ComprarPerk::CliqueComprarPerk)
+      .op("CarregarDados", &ComprarPerk::CarregarDados)
+      .op("AtualizarPrecos", &ComprarPerk::AtualizarPrecos);
 }
 
 }  // namespace ww

@@ -9,8 +9,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class ComprarPerk : public Component {
  public:
+  static void describe(TypeBuilder<ComprarPerk>& type);  // scene-data fields and bound operations
   Ref<Text> txtQtdPerks;
   Ref<Text> txtPrecoPerk;
   int32_t precoPerk = 15;

@@ -5,6 +5,7 @@
 #include "common/TextFormats.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -121,6 +122,38 @@ void LootBoxManager::ShowOnlyChest(const Ref<GameObject>& shown, const Ref<GameO
   setActiveIfPresent(shown, true);
   setActiveIfPresent(hiddenA, false);
   setActiveIfPresent(hiddenB, false);
+}
+
+void LootBoxManager::describe(TypeBuilder<LootBoxManager>& type) {
+  type.field("comumChest", &LootBoxManager::comumChest)
+      .field("epicChest", &LootBoxManager::epicChest)
+      .field("legendaryChest", &LootBoxManager::legendaryChest)
+      .field("telaAbrirBaus", &LootBoxManager::telaAbrirBaus)
+      .field("imgPremioComum", &LootBoxManager::imgPremioComum)
+      .field("imgsPremioEpic", &LootBoxManager::imgsPremioEpic)
+      .field("imgsPremioLendario", &LootBoxManager::imgsPremioLendario)
+      .field("bgPremioComum", &LootBoxManager::bgPremioComum)
+      .field("bgsPremiosEpic", &LootBoxManager::bgsPremiosEpic)
+      .field("bgsPremiosLendarios", &LootBoxManager::bgsPremiosLendarios)
+      .field("txtPremioComum", &LootBoxManager::txtPremioComum)
+      .field("txtPremiosEpic", &LootBoxManager::txtPremiosEpic)
+      .field("txtPremiosLendario", &LootBoxManager::txtPremiosLendario)
+      .field("sprCoins", &LootBoxManager::sprCoins)
+      .field("sprGems", &LootBoxManager::sprGems)
+      .field("sprSpeedPerk", &LootBoxManager::sprSpeedPerk)
+      .field("sprTimePerk", &LootBoxManager::sprTimePerk)
+      .field("sprSizePerk", &LootBoxManager::sprSizePerk)
+      .field("sprDoubleCoinPerk", &LootBoxManager::sprDoubleCoinPerk)
+      .field("corComum", &LootBoxManager::corComum)
+      .field("corEpic", &LootBoxManager::corEpic)
+      .field("corLendario", &LootBoxManager::corLendario)
+      .field("somNegativo", &LootBoxManager::somNegativo)
+      .op("AbrirLootBoxComum", &LootBoxManager::AbrirLootBoxComum)
+      .op("AbrirLootBoxEpica", &LootBoxManager::AbrirLootBoxEpica)
+      .op("AbrirLootBoxLendaria", &LootBoxManager::AbrirLootBoxLendaria)
+      .op("AnimBoxComum", &LootBoxManager::AnimBoxComum)
+      .op("AnimLootBoxEpica", &LootBoxManager::AnimLootBoxEpica)
+      .op("AnimLootBoxLendaria", &LootBoxManager::AnimLootBoxLendaria);
 }
 
 }  // namespace ww

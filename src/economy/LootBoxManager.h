@@ -16,8 +16,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class LootBoxManager : public Component {
  public:
+  static void describe(TypeBuilder<LootBoxManager>& type);  // scene-data fields and bound operations
   // One drawn prize: the saved key it goes to, the amount, and how its card looks.
   struct Premio {
     std::string idPremio;

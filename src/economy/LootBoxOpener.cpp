@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -34,6 +35,13 @@ Sequence LootBoxOpener::AbrirCartoes() {
 ClipPtr LootBoxOpener::RandomCardSound() {
   if (somCrdPopUp.empty()) return nullptr;
   return somCrdPopUp[static_cast<size_t>(random().range(0, static_cast<int32_t>(somCrdPopUp.size())))];
+}
+
+void LootBoxOpener::describe(TypeBuilder<LootBoxOpener>& type) {
+  type.field("btnColetar", &LootBoxOpener::btnColetar)
+      .field("somAbriu", &LootBoxOpener::somAbriu)
+      .field("somCrdPopUp", &LootBoxOpener::somCrdPopUp)
+      .field("crds", &LootBoxOpener::crds);
 }
 
 }  // namespace ww

@@ -10,8 +10,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class LootBoxOpener : public Component {
  public:
+  static void describe(TypeBuilder<LootBoxOpener>& type);  // scene-data fields and bound operations
   Ref<GameObject> btnColetar;
   ClipPtr somAbriu;
   std::vector<ClipPtr> somCrdPopUp;

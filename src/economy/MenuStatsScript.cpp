@@ -5,6 +5,7 @@
 
 #include "common/TextFormats.h"
 #include "player_data/SavedKeys.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -56,5 +57,20 @@ void MenuStatsScript::ChecarQtdBaus() {
 }
 
 int32_t MenuStatsScript::DevolverPref(const std::string& id) { return saved::anyInt(id).get(); }
+
+void MenuStatsScript::describe(TypeBuilder<MenuStatsScript>& type) {
+  type.field("txtCoins", &MenuStatsScript::txtCoins)
+      .field("txtGems", &MenuStatsScript::txtGems)
+      .field("txtQtdTotaisBaus", &MenuStatsScript::txtQtdTotaisBaus)
+      .field("txtQtdComum", &MenuStatsScript::txtQtdComum)
+      .field("txtQtdEpic", &MenuStatsScript::txtQtdEpic)
+      .field("txtQtdLendario", &MenuStatsScript::txtQtdLendario)
+      .field("slRewardMissions", &MenuStatsScript::slRewardMissions)
+      .field("imgNotificacaoReward", &MenuStatsScript::imgNotificacaoReward)
+      .field("imgNotificMissionAvailableToCollect", &MenuStatsScript::imgNotificMissionAvailableToCollect)
+      .op("AtualizarStats", &MenuStatsScript::AtualizarStats)
+      .op("ChecarQtdBaus", &MenuStatsScript::ChecarQtdBaus)
+      .op("ChecarSeTemMissaoDisponivel", &MenuStatsScript::ChecarSeTemMissaoDisponivel);
+}
 
 }  // namespace ww

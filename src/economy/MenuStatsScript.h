@@ -11,8 +11,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class MenuStatsScript : public Component {
  public:
+  static void describe(TypeBuilder<MenuStatsScript>& type);  // scene-data fields and bound operations
   // The missions board pays its big reward from this many points on.
   static constexpr int32_t kRewardPoints = 30;
 

@@ -9,6 +9,7 @@
 #include "common/TextFormats.h"
 #include "player_data/SavedKeys.h"
 #include "services/PlayGamesScript.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -132,6 +133,23 @@ void ScriptCompraSkins::AtualizarQtdMoedas() {
 // damaged saved index) has no state to show and cannot be bought.
 bool ScriptCompraSkins::HasPrice(int32_t skin) const {
   return skin >= 0 && static_cast<size_t>(skin) < precos.size();
+}
+
+void ScriptCompraSkins::describe(TypeBuilder<ScriptCompraSkins>& type) {
+  type.field("tornados", &ScriptCompraSkins::tornados)
+      .field("precos", &ScriptCompraSkins::precos)
+      .field("txtPreco", &ScriptCompraSkins::txtPreco)
+      .field("txtBtnComprar", &ScriptCompraSkins::txtBtnComprar)
+      .field("txtRecorde", &ScriptCompraSkins::txtRecorde)
+      .field("txtRecordeMegaCity", &ScriptCompraSkins::txtRecordeMegaCity)
+      .field("corTem", &ScriptCompraSkins::corTem)
+      .field("corNaoTem", &ScriptCompraSkins::corNaoTem)
+      .op("IniciarLoja", &ScriptCompraSkins::IniciarLoja)
+      .op("NextButtonPress", &ScriptCompraSkins::NextButtonPress)
+      .op("PreviousButtonPress", &ScriptCompraSkins::PreviousButtonPress)
+      .op("Comprar", &ScriptCompraSkins::Comprar)
+      .op("SelectTornado", &ScriptCompraSkins::SelectTornado)
+      .op("SaiuLoja", &ScriptCompraSkins::SaiuLoja);
 }
 
 }  // namespace ww

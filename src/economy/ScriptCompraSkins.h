@@ -12,8 +12,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class ScriptCompraSkins : public Component {
  public:
+  static void describe(TypeBuilder<ScriptCompraSkins>& type);  // scene-data fields and bound operations
   // A skin at this price is shown with it but never sold.
   static constexpr int32_t kNotForSalePrice = 69;
 

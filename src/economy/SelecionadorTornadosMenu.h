@@ -7,8 +7,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class SelecionadorTornadosMenu : public Component {
  public:
+  static void describe(TypeBuilder<SelecionadorTornadosMenu>& type);  // scene-data fields and bound operations
   std::vector<Ref<GameObject>> Tornados;
   bool isMenu = false;
 

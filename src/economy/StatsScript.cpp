@@ -5,6 +5,7 @@
 #include <string>
 
 #include "player_data/SavedKeys.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -21,6 +22,13 @@ void StatsScript::CarregarDados() {
   }
   const float needed = level == 0 ? 500.0f : static_cast<float>(static_cast<int64_t>(level) * 1000);
   bar->setFillAmount(static_cast<float>(saved::xp.get()) / needed);
+}
+
+void StatsScript::describe(TypeBuilder<StatsScript>& type) {
+  type.field("txtNivelAtual", &StatsScript::txtNivelAtual)
+      .field("sliderXP", &StatsScript::sliderXP)
+      .field("maxLevel", &StatsScript::maxLevel)
+      .op("CarregarDados", &StatsScript::CarregarDados);
 }
 
 }  // namespace ww

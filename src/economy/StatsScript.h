@@ -9,8 +9,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class StatsScript : public Component {
  public:
+  static void describe(TypeBuilder<StatsScript>& type);  // scene-data fields and bound operations
   Ref<Text> txtNivelAtual;
   Ref<Image> sliderXP;
   int32_t maxLevel = 50;

@@ -3,6 +3,7 @@
 #include "economy/UnlockerScript.h"
 
 #include "player_data/SavedKeys.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -26,6 +27,12 @@ void UnlockerScript::VerificarDisponibilidade() {
   setActiveIfPresent(showOnUnlocked, false);
   setActiveIfPresent(showOnLocked, false);
   setActiveIfPresent(showOnUnlocked, true);
+}
+
+void UnlockerScript::describe(TypeBuilder<UnlockerScript>& type) {
+  type.field("showOnLocked", &UnlockerScript::showOnLocked)
+      .field("showOnUnlocked", &UnlockerScript::showOnUnlocked)
+      .field("LevelToUnlock", &UnlockerScript::LevelToUnlock);
 }
 
 }  // namespace ww

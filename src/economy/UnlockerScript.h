@@ -7,8 +7,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class UnlockerScript : public Component {
  public:
+  static void describe(TypeBuilder<UnlockerScript>& type);  // scene-data fields and bound operations
   Ref<GameObject> showOnLocked;
   Ref<GameObject> showOnUnlocked;
   int32_t LevelToUnlock = 0;

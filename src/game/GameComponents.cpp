@@ -1,4 +1,5 @@
 // Scene-glue component types.
+// Folder depends on: common, shell, progression, services, match, economy (and platform/).
 #include "game/GameComponents.h"
 
 #include "game/InterstitialPacer.h"
@@ -8,11 +9,9 @@
 namespace ww {
 
 void registerGameComponents() {
-  auto& r = TypeRegistry::global();
-  r.add<MusicVolumeRelay>("MusicVolumeRelay").op("AlterarVolume", &MusicVolumeRelay::AlterarVolume);
-  r.add<InterstitialPacer>("InterstitialPacer")
-      .field("everyMatches", &InterstitialPacer::everyMatches)
-      .op("ShowEveryFewMatches", &InterstitialPacer::ShowEveryFewMatches);
+  TypeRegistry& r = TypeRegistry::global();
+  r.addDescribed<MusicVolumeRelay>("MusicVolumeRelay");
+  r.addDescribed<InterstitialPacer>("InterstitialPacer");
 }
 
 }  // namespace ww

@@ -2,15 +2,20 @@
 #include "game/InterstitialPacer.h"
 
 #include "services/GoogleInterstitialAd.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
-int32_t InterstitialPacer::matchesSinceLast = 0;
 
 void InterstitialPacer::ShowEveryFewMatches() {
   if (++matchesSinceLast < (everyMatches < 1 ? 1 : everyMatches)) return;
   matchesSinceLast = 0;
   GoogleInterstitialAd::MostrarAposJoinRoom();
+}
+
+void InterstitialPacer::describe(TypeBuilder<InterstitialPacer>& type) {
+  type.field("everyMatches", &InterstitialPacer::everyMatches)
+      .op("ShowEveryFewMatches", &InterstitialPacer::ShowEveryFewMatches);
 }
 
 }  // namespace ww

@@ -5,14 +5,19 @@
 #pragma once
 #include <cstdint>
 
+#include "common/ClassWide.h"
 #include "platform/core/Component.h"
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class InterstitialPacer : public Component {
  public:
+  static void describe(TypeBuilder<InterstitialPacer>& type);  // scene-data fields and bound operations
   int32_t everyMatches = 3;
-  static int32_t matchesSinceLast;  // for the whole run; not saved
+  static inline int32_t& matchesSinceLast = classWide.matchesSinceLast;  // for the whole run; not saved
 
   void ShowEveryFewMatches();
 };

@@ -3,6 +3,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Slider.h"
 #include "shell/SoundtrackManager.h"
 
@@ -18,6 +19,10 @@ void MusicVolumeRelay::start() {
 
 void MusicVolumeRelay::AlterarVolume() {
   if (SoundtrackManager* music = engine().findFirst<SoundtrackManager>()) music->AlterarVolume();
+}
+
+void MusicVolumeRelay::describe(TypeBuilder<MusicVolumeRelay>& type) {
+  type.op("AlterarVolume", &MusicVolumeRelay::AlterarVolume);
 }
 
 }  // namespace ww

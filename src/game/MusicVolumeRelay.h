@@ -7,8 +7,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class MusicVolumeRelay : public Component {
  public:
+  static void describe(TypeBuilder<MusicVolumeRelay>& type);  // scene-data fields and bound operations
   void start() override;
   void AlterarVolume();
 };

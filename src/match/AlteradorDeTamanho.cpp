@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -13,6 +14,10 @@ void AlteradorDeTamanho::fixedUpdate() {
   const float t = static_cast<float>(time().time());
   const float size = baseSize + std::sin(t * 5.5f) * baseSize / 30.0f;
   transform().setLocalScale(Vec3(size));
+}
+
+void AlteradorDeTamanho::describe(TypeBuilder<AlteradorDeTamanho>& type) {
+  type.field("baseSize", &AlteradorDeTamanho::baseSize);
 }
 
 }  // namespace ww

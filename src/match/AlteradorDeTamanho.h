@@ -5,8 +5,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class AlteradorDeTamanho : public Component {
  public:
+  static void describe(TypeBuilder<AlteradorDeTamanho>& type);  // scene-data fields and bound operations
   float baseSize = 0;  // the x scale at start
 
   void start() override;

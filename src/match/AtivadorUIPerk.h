@@ -5,8 +5,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class AtivadorUIPerk : public Component {
  public:
+  static void describe(TypeBuilder<AtivadorUIPerk>& type);  // scene-data fields and bound operations
   Ref<GameObject> imgPerkSize;
   Ref<GameObject> imgPerkTime;
   Ref<GameObject> imgPerkSpeed;

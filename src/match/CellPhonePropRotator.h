@@ -5,8 +5,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class CellPhonePropRotator : public Component {
  public:
+  static void describe(TypeBuilder<CellPhonePropRotator>& type);  // scene-data fields and bound operations
   float timer = 0;  // seconds since the prop started
 
   void update() override { RotacionarCelular(); }

@@ -2,6 +2,7 @@
 #include "match/DestroyObjectScript.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -19,6 +20,11 @@ void DestroyObjectScript::onCollisionEnter(GameObject& other) {
     engine().instantiate(*debris, here + Vec3(x, 0.0f, z));
   }
   engine().destroy(gameObject());
+}
+
+void DestroyObjectScript::describe(TypeBuilder<DestroyObjectScript>& type) {
+  type.field("EfeitosExplosao", &DestroyObjectScript::EfeitosExplosao)
+      .field("PosExplosao", &DestroyObjectScript::PosExplosao);
 }
 
 }  // namespace ww

@@ -9,8 +9,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class DestroyObjectScript : public Component {
  public:
+  static void describe(TypeBuilder<DestroyObjectScript>& type);  // scene-data fields and bound operations
   std::vector<PrefabRef> EfeitosExplosao;  // removed 5 s after spawning
   std::vector<PrefabRef> PosExplosao;      // debris, stays
 

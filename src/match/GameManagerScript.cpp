@@ -8,12 +8,11 @@
 #include "match/Countdown.h"
 #include "match/AtivadorUIPerk.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 #include "player_data/SavedKeys.h"
 #include "services/PlayGamesScript.h"
 
 namespace ww {
-
-bool GameManagerScript::isGaming = false;
 
 void GameManagerScript::start() {
   emissor = Ref<SoundManager>(engine().findFirst<SoundManager>());
@@ -91,13 +90,13 @@ void GameManagerScript::DarGameOver() {
   setActiveIfSet(TelaGamePlay, false);
   setActiveIfSet(TelaGameOver, true);
   if (multiplicadorMoedas == 2) setActiveIfSet(imgDoubleCoin, true);
-  const float percentage = pontos ? pontos->PontosEmFloat() : 0.0f;
-  const float earned = multiplicadorCoinsFase * (percentage * static_cast<float>(multiplicadorMoedas));
+  const double percentage = pontos ? destructionPercentage() : 0.0;
+  const double earned = multiplicadorCoinsFase * (percentage * multiplicadorMoedas);
   const int32_t coins = static_cast<int32_t>(std::floor(earned));
   saved::coins.add(coins);
-  KeepBestPercentage(percentage);
+  KeepBestPercentage(static_cast<float>(percentage));
   setTextIfSet(txtMoedasGameOver, ": " + std::to_string(coins));
-  setTextIfSet(txtPontuacaoGameOver, pontos ? pontos->PontuacaoFinalEmPorcentagem() : percentText(0.0));
+  setTextIfSet(txtPontuacaoGameOver, percentText(percentage));
   if (imgFillPontos) imgFillPontos->setFillAmount(pontos ? pontos->RetornarValorImageFill() : 0.0f);
 }
 
@@ -107,6 +106,34 @@ void GameManagerScript::KeepBestPercentage(float percentage) {
   record.set(percentage);
   const int64_t posted = static_cast<int64_t>(record.get());  // truncated toward zero
   PlayGamesScript::AddLeaderboard(GameServicesSettings::leaderboard_highest_city_dfestruction, posted);
+}
+
+void GameManagerScript::describe(TypeBuilder<GameManagerScript>& type) {
+  type.field("TelaGamePlay", &GameManagerScript::TelaGamePlay)
+      .field("TelaGameOver", &GameManagerScript::TelaGameOver)
+      .field("TelaTutorial", &GameManagerScript::TelaTutorial)
+      .field("imgDoubleCoin", &GameManagerScript::imgDoubleCoin)
+      .field("txtTimer", &GameManagerScript::txtTimer)
+      .field("txtPontuacaoGameOver", &GameManagerScript::txtPontuacaoGameOver)
+      .field("txtMoedasGameOver", &GameManagerScript::txtMoedasGameOver)
+      .field("imgFillPontos", &GameManagerScript::imgFillPontos)
+      .field("countDownSound", &GameManagerScript::countDownSound)
+      .field("corTempoExtra", &GameManagerScript::corTempoExtra)
+      .field("tempoPadraoFase", &GameManagerScript::tempoPadraoFase)
+      .field("multiplicadorCoinsFase", &GameManagerScript::multiplicadorCoinsFase)
+      .field("faseMomentoGameOver", &GameManagerScript::faseMomentoGameOver)
+      .field("multiplicadorMoedas", &GameManagerScript::multiplicadorMoedas)
+      .field("timerPartida", &GameManagerScript::timerPartida)
+      .field("tempoExtra", &GameManagerScript::tempoExtra)
+      .field("emissor", &GameManagerScript::emissor)
+      .field("pontos", &GameManagerScript::pontos)
+      .op("AdicionarTempoExtra", &GameManagerScript::AdicionarTempoExtra)
+      .op("DarGameOver", &GameManagerScript::DarGameOver)
+      .op("NiceTimer", &GameManagerScript::NiceTimer)
+      .op("IniciarTutorial", &GameManagerScript::IniciarTutorial)
+      .op("FecharTutorial", &GameManagerScript::FecharTutorial)
+      .op("CarregarPerks", &GameManagerScript::CarregarPerks)
+      .op("CarregarVariaveis", &GameManagerScript::CarregarVariaveis);
 }
 
 }  // namespace ww

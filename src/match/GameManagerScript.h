@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/ClassWide.h"
 #include "match/PontuacaoScript.h"
 #include "platform/audio/ClipField.h"
 #include "platform/core/Component.h"
@@ -15,8 +16,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class GameManagerScript : public Component {
  public:
+  static void describe(TypeBuilder<GameManagerScript>& type);  // scene-data fields and bound operations
   Ref<GameObject> TelaGamePlay;
   Ref<GameObject> TelaGameOver;
   Ref<GameObject> TelaTutorial;
@@ -34,7 +39,7 @@ class GameManagerScript : public Component {
   float timerPartida = 135;  // seconds left
   float tempoExtra = 0;      // from the time perk
   Ref<SoundManager> emissor;
-  static bool isGaming;  // the match clock runs
+  static inline bool& isGaming = classWide.match.isGaming;  // the match clock runs
   Ref<PontuacaoScript> pontos;
 
   static constexpr float kTimePerkSeconds = 30.0f;

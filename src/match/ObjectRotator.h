@@ -5,8 +5,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class ObjectRotator : public Component {
  public:
+  static void describe(TypeBuilder<ObjectRotator>& type);  // scene-data fields and bound operations
   bool rotateX = false;
   bool rotateY = false;
   bool rotateZ = true;

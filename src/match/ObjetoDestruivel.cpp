@@ -7,8 +7,9 @@
 #include "match/PontuacaoScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 #include "progression/DailyMissionsManager.h"
-#include "progression/MissionCompletedPopUp.h"
+#include "common/ClassWide.h"
 #include "shell/SoundManager.h"
 
 namespace ww {
@@ -29,7 +30,7 @@ void ObjetoDestruivel::onTriggerEnter(GameObject& other) {
 
 void ObjetoDestruivel::DestruirObjeto() {
   destroyed_ = true;
-  if (audioEffect) SoundManager::PlayThrough(MissionCompletedPopUp::emissor, audioEffect, kSoundVolume);
+  if (audioEffect) SoundManager::PlayThrough(classWide.emissor, audioEffect, kSoundVolume);
   PontuacaoScript::qtdAtualDestruidos += 1;
   CountForMissions();
   if (mesh) mesh->setEnabled(false);
@@ -66,6 +67,20 @@ void ObjetoDestruivel::DisableCollider() {
     return;
   }
   if (mshCollider) mshCollider->setEnabled(false);
+}
+
+void ObjetoDestruivel::describe(TypeBuilder<ObjetoDestruivel>& type) {
+  type.field("idObjeto", &ObjetoDestruivel::idObjeto)
+      .field("explosoesParaSeremDestruidas", &ObjetoDestruivel::explosoesParaSeremDestruidas)
+      .field("efeitosQueFicam", &ObjetoDestruivel::efeitosQueFicam)
+      .field("filhosParaDestruir", &ObjetoDestruivel::filhosParaDestruir)
+      .field("tamanhoNecessarioParaDestruir", &ObjetoDestruivel::tamanhoNecessarioParaDestruir)
+      .field("tamanhoPlayerGanha", &ObjetoDestruivel::tamanhoPlayerGanha)
+      .field("audioEffect", &ObjetoDestruivel::audioEffect)
+      .field("mesh", &ObjetoDestruivel::mesh)
+      .field("bxCollider", &ObjetoDestruivel::bxCollider)
+      .field("mshCollider", &ObjetoDestruivel::mshCollider)
+      .op("DestruirObjeto", &ObjetoDestruivel::DestruirObjeto);
 }
 
 }  // namespace ww

@@ -12,8 +12,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class ObjetoDestruivel : public Component {
  public:
+  static void describe(TypeBuilder<ObjetoDestruivel>& type);  // scene-data fields and bound operations
   std::string idObjeto = "carro";
   std::vector<Ref<GameObject>> explosoesParaSeremDestruidas;  // shown, removed 4 s later
   std::vector<Ref<GameObject>> efeitosQueFicam;               // shown, removed 8 s later

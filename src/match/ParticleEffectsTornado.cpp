@@ -1,5 +1,6 @@
 // Particle density from the tornado's size.
 #include "match/ParticleEffectsTornado.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -14,6 +15,15 @@ void ParticleEffectsTornado::VerificarTamanho() {
     // A small tornado keeps the look its effects were authored with.
     if (result >= 0) system->setEmissionRate(result);
   }
+}
+
+void ParticleEffectsTornado::describe(TypeBuilder<ParticleEffectsTornado>& type) {
+  type.field("particulas", &ParticleEffectsTornado::particulas)
+      .field("playerTF", &ParticleEffectsTornado::playerTF)
+      .field("emission", &ParticleEffectsTornado::emission)
+      .field("tamanho", &ParticleEffectsTornado::tamanho)
+      .field("result", &ParticleEffectsTornado::result)
+      .op("VerificarTamanho", &ParticleEffectsTornado::VerificarTamanho);
 }
 
 }  // namespace ww

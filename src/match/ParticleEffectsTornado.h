@@ -9,8 +9,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class ParticleEffectsTornado : public Component {
  public:
+  static void describe(TypeBuilder<ParticleEffectsTornado>& type);  // scene-data fields and bound operations
   // Held by their objects ("@id" or "@id#ParticleSystem" in scene data):
   // a ParticleSystem's own lifetime() setting hides the one Ref<T> needs.
   std::vector<Ref<GameObject>> particulas;

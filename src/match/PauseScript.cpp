@@ -2,6 +2,7 @@
 #include "match/PauseScript.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -17,6 +18,12 @@ void PauseScript::DespausarJogo() { engine().time().setTimeScale(1.0f); }
 void PauseScript::VoltarParaMenu() {
   engine().time().setTimeScale(1.0f);
   engine().loadScene("Main");
+}
+
+void PauseScript::describe(TypeBuilder<PauseScript>& type) {
+  type.op("PausarJogo", &PauseScript::PausarJogo)
+      .op("DespausarJogo", &PauseScript::DespausarJogo)
+      .op("VoltarParaMenu", &PauseScript::VoltarParaMenu);
 }
 
 }  // namespace ww

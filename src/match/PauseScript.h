@@ -6,8 +6,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class PauseScript : public Component {
  public:
+  static void describe(TypeBuilder<PauseScript>& type);  // scene-data fields and bound operations
   static constexpr float kPauseDelaySeconds = 0.35f;
 
   void PausarJogo();

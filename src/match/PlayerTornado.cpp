@@ -5,6 +5,7 @@
 #include "match/GameManagerScript.h"
 #include "match/PontuacaoScript.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/input/Joystick.h"
 #include "player_data/SavedKeys.h"
 
@@ -100,6 +101,24 @@ void PlayerTornado::TakeNukePickUp(GameObject& pickUp) {
   SoundManager::PlayThrough(emissor, somNuke, kPickUpVolume);
   // The blast's own trigger volume does the destroying (ObjetoDestruivel).
   InstanciarEDestruirAlgo(explosaoNuke, transform().position());
+}
+
+void PlayerTornado::describe(TypeBuilder<PlayerTornado>& type) {
+  type.field("playerTF", &PlayerTornado::playerTF)
+      .field("explosaoNuke", &PlayerTornado::explosaoNuke)
+      .field("explosaoTimer", &PlayerTornado::explosaoTimer)
+      .field("somNuke", &PlayerTornado::somNuke)
+      .field("somTimer", &PlayerTornado::somTimer)
+      .field("multiplicadorX", &PlayerTornado::multiplicadorX)
+      .field("multiplicadorY", &PlayerTornado::multiplicadorY)
+      .field("velocidadePlayer", &PlayerTornado::velocidadePlayer)
+      .field("emissor", &PlayerTornado::emissor)
+      .field("MultiVelocidade", &PlayerTornado::MultiVelocidade)
+      .field("anguloPlayer", &PlayerTornado::anguloPlayer)
+      .op("GanharTamanho", &PlayerTornado::GanharTamanho)
+      .op("CarregarPerks", &PlayerTornado::CarregarPerks)
+      .op("MovimentoTornado", &PlayerTornado::MovimentoTornado)
+      .op("CarregarMultiMovimento", &PlayerTornado::CarregarMultiMovimento);
 }
 
 }  // namespace ww

@@ -11,8 +11,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class PlayerTornado : public Component {
  public:
+  static void describe(TypeBuilder<PlayerTornado>& type);  // scene-data fields and bound operations
   Ref<GameObject> playerTF;   // whose yaw fixes the joystick mapping at start
   PrefabRef explosaoNuke;     // effect of the nuke pick-up
   PrefabRef explosaoTimer;    // effect of the time pick-up

@@ -8,14 +8,12 @@
 #include "match/ObjetoDestruivel.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 #include "player_data/SavedKeys.h"
 
 namespace ww {
 
-int32_t PontuacaoScript::qtdTotalDestruiveis = 0;
-int32_t PontuacaoScript::qtdAtualDestruidos = 0;
-float PontuacaoScript::tempoDeGameplay = 0;
-bool PontuacaoScript::isValendo = false;
+void PontuacaoScript::awake() { clearMatchFlags(); }
 
 void PontuacaoScript::start() {
   tempoDeGameplay = 0;
@@ -54,21 +52,16 @@ void PontuacaoScript::update() {
 }
 
 float PontuacaoScript::RetornarValorImageFill() {
-  if (qtdTotalDestruiveis == 0) return 0.0f;
-  return static_cast<float>(qtdAtualDestruidos) / static_cast<float>(qtdTotalDestruiveis);
+  return static_cast<float>(destructionShare(qtdAtualDestruidos, qtdTotalDestruiveis, 1.0));
 }
 
-float PontuacaoScript::PontosEmFloat() {
-  if (qtdTotalDestruiveis == 0) return 0.0f;
-  return static_cast<float>(qtdAtualDestruidos) / static_cast<float>(qtdTotalDestruiveis) * 100.0f;
-}
+float PontuacaoScript::PontosEmFloat() { return static_cast<float>(destructionPercentage()); }
 
-std::string PontuacaoScript::PontuacaoFinalEmPorcentagem() { return percentText(PontosEmFloat()); }
+std::string PontuacaoScript::PontuacaoFinalEmPorcentagem() { return percentText(destructionPercentage()); }
 
 void PontuacaoScript::AtualizarPontuacao() {
-  const float fill = RetornarValorImageFill();
-  if (imgFillPontuacao) imgFillPontuacao->setFillAmount(fill);
-  setTextIfSet(txtPontuacao, percentText(fill * 100.0f));
+  if (imgFillPontuacao) imgFillPontuacao->setFillAmount(RetornarValorImageFill());
+  setTextIfSet(txtPontuacao, percentText(destructionPercentage()));
 }
 
 std::string PontuacaoScript::NiceTimer(float timer) { return clockText(timer); }
@@ -104,6 +97,32 @@ void PontuacaoScript::KeepBestTime() {
   }
   log::info("NAO CHEGOU");
   if (txtPontuacaoGameOver) txtPontuacaoGameOver->setColor(corNormal);
+}
+
+void PontuacaoScript::describe(TypeBuilder<PontuacaoScript>& type) {
+  type.field("TelaGamePlay", &PontuacaoScript::TelaGamePlay)
+      .field("TelaGameOver", &PontuacaoScript::TelaGameOver)
+      .field("imgDoubleCoin", &PontuacaoScript::imgDoubleCoin)
+      .field("imgFillPontuacao", &PontuacaoScript::imgFillPontuacao)
+      .field("txtPontuacao", &PontuacaoScript::txtPontuacao)
+      .field("txtTimer", &PontuacaoScript::txtTimer)
+      .field("txtPontuacaoGameOver", &PontuacaoScript::txtPontuacaoGameOver)
+      .field("txtMoedasGameOver", &PontuacaoScript::txtMoedasGameOver)
+      .field("isTimerGamePlay", &PontuacaoScript::isTimerGamePlay)
+      .field("nomeMapa", &PontuacaoScript::nomeMapa)
+      .field("countDownSound", &PontuacaoScript::countDownSound)
+      .field("corNormal", &PontuacaoScript::corNormal)
+      .field("corRecord", &PontuacaoScript::corRecord)
+      .field("multiplicadorMoedas", &PontuacaoScript::multiplicadorMoedas)
+      .field("emissor", &PontuacaoScript::emissor)
+      .op("PontosEmFloat", &PontuacaoScript::PontosEmFloat)
+      .op("RetornarValorImageFill", &PontuacaoScript::RetornarValorImageFill)
+      .op("PontuacaoFinalEmPorcentagem", &PontuacaoScript::PontuacaoFinalEmPorcentagem)
+      .op("AtualizarPontuacao", &PontuacaoScript::AtualizarPontuacao)
+      .op("NiceTimer", &PontuacaoScript::NiceTimer)
+      .op("CalcularMoedas", &PontuacaoScript::CalcularMoedas)
+      .op("DarGameOver", &PontuacaoScript::DarGameOver)
+      .op("CarregarPerks", &PontuacaoScript::CarregarPerks);
 }
 
 }  // namespace ww

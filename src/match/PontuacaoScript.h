@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/ClassWide.h"
 #include "platform/audio/ClipField.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Image.h"
@@ -13,8 +14,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class PontuacaoScript : public Component {
  public:
+  static void describe(TypeBuilder<PontuacaoScript>& type);  // scene-data fields and bound operations
   Ref<GameObject> TelaGamePlay;
   Ref<GameObject> TelaGameOver;
   Ref<GameObject> imgDoubleCoin;
@@ -28,13 +33,14 @@ class PontuacaoScript : public Component {
   ClipPtr countDownSound;
   Color corNormal{1.0f, 0.92156863f, 0.015686275f, 1.0f};
   Color corRecord{0.0f, 1.0f, 0.0f, 1.0f};
-  static int32_t qtdTotalDestruiveis;
-  static int32_t qtdAtualDestruidos;
+  static inline int32_t& qtdTotalDestruiveis = classWide.match.qtdTotalDestruiveis;
+  static inline int32_t& qtdAtualDestruidos = classWide.match.qtdAtualDestruidos;
   int32_t multiplicadorMoedas = 1;
-  static float tempoDeGameplay;
-  static bool isValendo;  // a time attack is running
+  static inline float& tempoDeGameplay = classWide.match.tempoDeGameplay;
+  static inline bool& isValendo = classWide.match.isValendo;  // a time attack is running
   Ref<SoundManager> emissor;
 
+  void awake() override;  // a match scene starts: both matches' flags go off
   void start() override;
   void update() override;
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -44,6 +45,17 @@ int32_t PowerUpSpawner::DrawFreeLocation() {
   int32_t location = PegarIDAleatorioEmVetor(count);
   while (posicoesDisponiveis[static_cast<size_t>(location)] != 0) location = PegarIDAleatorioEmVetor(count);
   return location;
+}
+
+void PowerUpSpawner::describe(TypeBuilder<PowerUpSpawner>& type) {
+  type.field("PowerUpTempo", &PowerUpSpawner::PowerUpTempo)
+      .field("PowerUpNuke", &PowerUpSpawner::PowerUpNuke)
+      .field("spawnLocations", &PowerUpSpawner::spawnLocations)
+      .field("posicoesDisponiveis", &PowerUpSpawner::posicoesDisponiveis)
+      .op("EscolherPosicaoAleatoria", &PowerUpSpawner::EscolherPosicaoAleatoria)
+      .op("IniciarVetor", &PowerUpSpawner::IniciarVetor)
+      .op("PegarIDAleatorioEmVetor", &PowerUpSpawner::PegarIDAleatorioEmVetor)
+      .op("Porcentagem", &PowerUpSpawner::Porcentagem);
 }
 
 }  // namespace ww

@@ -10,8 +10,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class PowerUpSpawner : public Component {
  public:
+  static void describe(TypeBuilder<PowerUpSpawner>& type);  // scene-data fields and bound operations
   PrefabRef PowerUpTempo;
   PrefabRef PowerUpNuke;
   std::vector<Ref<GameObject>> spawnLocations;

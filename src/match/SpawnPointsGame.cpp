@@ -3,6 +3,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -17,6 +18,14 @@ void SpawnPointsGame::EscolherLugarAleatorio() {
   const float yaw = rotacoesPossiveis[PegarIDAleatorioEmVetor(static_cast<int32_t>(rotacoesPossiveis.size()))];
   if (point) player->transform().setPosition(point->transform().position());
   player->transform().setEulerAngles(Vec3(0.0f, yaw, 0.0f));
+}
+
+void SpawnPointsGame::describe(TypeBuilder<SpawnPointsGame>& type) {
+  type.field("player", &SpawnPointsGame::player)
+      .field("rotacoesPossiveis", &SpawnPointsGame::rotacoesPossiveis)
+      .field("Spawnpoints", &SpawnPointsGame::Spawnpoints)
+      .op("EscolherLugarAleatorio", &SpawnPointsGame::EscolherLugarAleatorio)
+      .op("PegarIDAleatorioEmVetor", &SpawnPointsGame::PegarIDAleatorioEmVetor);
 }
 
 }  // namespace ww

@@ -9,8 +9,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class SpawnPointsGame : public Component {
  public:
+  static void describe(TypeBuilder<SpawnPointsGame>& type);  // scene-data fields and bound operations
   Ref<GameObject> player;
   std::vector<float> rotacoesPossiveis;  // yaws in degrees
   std::vector<Ref<GameObject>> Spawnpoints;

@@ -5,6 +5,7 @@
 #include "common/Device.h"
 #include "common/TextFormats.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 #include "player_data/SavedKeys.h"
 #include "progression/DailyMissionsManager.h"
 
@@ -144,6 +145,40 @@ void DailyMissionsCollect::AtivarNotificacao() {
 std::string DailyMissionsCollect::PorcentagemBigPrize(int32_t qtdTop) const {
   if (qtdTop >= kPontosBigReward) return "Max!";
   return fixedTwo(static_cast<double>(qtdTop) / kPontosBigReward * 100.0) + "%";
+}
+
+void DailyMissionsCollect::describe(TypeBuilder<DailyMissionsCollect>& type) {
+  type.field("imgNotificacao", &DailyMissionsCollect::imgNotificacao)
+      .field("btnBigReward", &DailyMissionsCollect::btnBigReward)
+      .field("somNotific", &DailyMissionsCollect::somNotific)
+      .field("somCollectPrize", &DailyMissionsCollect::somCollectPrize)
+      .field("somCollectBigPrize", &DailyMissionsCollect::somCollectBigPrize)
+      .field("btnsCollect", &DailyMissionsCollect::btnsCollect)
+      .field("btnsPressToSkip", &DailyMissionsCollect::btnsPressToSkip)
+      .field("slMissoes", &DailyMissionsCollect::slMissoes)
+      .field("imgPremio", &DailyMissionsCollect::imgPremio)
+      .field("crdMissao", &DailyMissionsCollect::crdMissao)
+      .field("slBigReward", &DailyMissionsCollect::slBigReward)
+      .field("txtPorcentBigPrize", &DailyMissionsCollect::txtPorcentBigPrize)
+      .field("txtMissao", &DailyMissionsCollect::txtMissao)
+      .field("txtProgressMission", &DailyMissionsCollect::txtProgressMission)
+      .field("txtPrecoPegarMissao", &DailyMissionsCollect::txtPrecoPegarMissao)
+      .field("corTemDinheiro", &DailyMissionsCollect::corTemDinheiro)
+      .field("corNaoTemDinheiro", &DailyMissionsCollect::corNaoTemDinheiro)
+      .field("corSemMissao", &DailyMissionsCollect::corSemMissao)
+      .field("corMissaoComum", &DailyMissionsCollect::corMissaoComum)
+      .field("corMissaoEpic", &DailyMissionsCollect::corMissaoEpic)
+      .field("corMissaoLendaria", &DailyMissionsCollect::corMissaoLendaria)
+      .field("crdsMissao", &DailyMissionsCollect::crdsMissao)
+      .field("crdsVolteAmanha", &DailyMissionsCollect::crdsVolteAmanha)
+      .field("sprCoin", &DailyMissionsCollect::sprCoin)
+      .field("sprComumChest", &DailyMissionsCollect::sprComumChest)
+      .field("sprEpicChest", &DailyMissionsCollect::sprEpicChest)
+      .op("PreencherUI", &DailyMissionsCollect::PreencherUI)
+      .op("ColetarMissao", &DailyMissionsCollect::ColetarMissao)
+      .op("PedirNovaMissao", &DailyMissionsCollect::PedirNovaMissao)
+      .op("CollectBigReward", &DailyMissionsCollect::CollectBigReward)
+      .op("AtivarNotificacao", &DailyMissionsCollect::AtivarNotificacao);
 }
 
 }  // namespace ww

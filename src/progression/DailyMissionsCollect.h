@@ -16,8 +16,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class DailyMissionsCollect : public Component {
  public:
+  static void describe(TypeBuilder<DailyMissionsCollect>& type);  // scene-data fields and bound operations
   static constexpr int32_t kPrecoNovaMissao = 150;       // gems for a new mission
   static constexpr int32_t kGemasParaMostrarPreco = 100; // the price label reads affordable from here
   static constexpr int32_t kPontosBigReward = 30;

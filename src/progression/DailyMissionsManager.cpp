@@ -9,6 +9,7 @@
 #include "common/Device.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 #include "player_data/SavedKeys.h"
 #include "progression/DailyMissionsCollect.h"
 #include "progression/DayText.h"
@@ -196,6 +197,12 @@ bool DailyMissionsManager::ContarMissao(const std::string& idMissao) {
     return true;
   }
   return false;
+}
+
+void DailyMissionsManager::describe(TypeBuilder<DailyMissionsManager>& type) {
+  // The catalogue is built by code, never by scene data.
+  type.op("RegistrarNovasMissoes", &DailyMissionsManager::RegistrarNovasMissoes)
+      .op("RegistrarMissaoEm", &DailyMissionsManager::RegistrarMissaoEm);
 }
 
 }  // namespace ww

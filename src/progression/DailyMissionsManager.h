@@ -12,8 +12,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class DailyMissionsManager : public Component {
  public:
+  static void describe(TypeBuilder<DailyMissionsManager>& type);  // scene-data fields and bound operations
   // One catalogue entry: a kind of object to destroy and, per tier 0, 1, 2,
   // its texts, target and prize. The tier couples difficulty and prize.
   struct DailyMission {

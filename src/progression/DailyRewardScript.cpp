@@ -3,6 +3,7 @@
 
 #include "common/Device.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeRegistry.h"
 #include "player_data/SavedKeys.h"
 #include "progression/DayText.h"
 #include "progression/LevelRule.h"
@@ -84,6 +85,26 @@ int32_t DailyRewardScript::pickFrom(const std::vector<int32_t>& amounts) {
   // An empty list in the scene pays nothing rather than reading past its end.
   if (amounts.empty()) return 0;
   return amounts[static_cast<size_t>(DevolverRandom(static_cast<int32_t>(amounts.size())))];
+}
+
+void DailyRewardScript::describe(TypeBuilder<DailyRewardScript>& type) {
+  type.field("sprXP", &DailyRewardScript::sprXP)
+      .field("sprTCoins", &DailyRewardScript::sprTCoins)
+      .field("sprPerkSpeed", &DailyRewardScript::sprPerkSpeed)
+      .field("sprPerkTime", &DailyRewardScript::sprPerkTime)
+      .field("sprPerkSize", &DailyRewardScript::sprPerkSize)
+      .field("sprPerkDoubleCoins", &DailyRewardScript::sprPerkDoubleCoins)
+      .field("corSpeed", &DailyRewardScript::corSpeed)
+      .field("corTime", &DailyRewardScript::corTime)
+      .field("corSize", &DailyRewardScript::corSize)
+      .field("corDoubleCoins", &DailyRewardScript::corDoubleCoins)
+      .field("premiosXP", &DailyRewardScript::premiosXP)
+      .field("premiosTCoins", &DailyRewardScript::premiosTCoins)
+      .field("telaDailyReward", &DailyRewardScript::telaDailyReward)
+      .field("txtRewardGanho", &DailyRewardScript::txtRewardGanho)
+      .field("txtDiasLogados", &DailyRewardScript::txtDiasLogados)
+      .field("imgReward", &DailyRewardScript::imgReward)
+      .field("LevelCap", &DailyRewardScript::LevelCap);
 }
 
 }  // namespace ww

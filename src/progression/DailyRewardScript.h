@@ -13,8 +13,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class DailyRewardScript : public Component {
  public:
+  static void describe(TypeBuilder<DailyRewardScript>& type);  // scene-data fields and bound operations
   std::string sprXP, sprTCoins;  // sprite names of the reward pictures
   std::string sprPerkSpeed, sprPerkTime, sprPerkSize, sprPerkDoubleCoins;
   Color corSpeed, corTime, corSize, corDoubleCoins;

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "common/TextFormats.h"
-#include "match/PontuacaoScript.h"
+#include "common/ClassWide.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/UnitInterval.h"
 #include "player_data/SavedKeys.h"
 #include "progression/LevelRule.h"
@@ -16,14 +17,6 @@ namespace {
 
 constexpr int kBarSteps = 60;
 constexpr float kBarStepSeconds = 0.017f;
-
-// The destruction percentage of the finished match. A map without
-// destructible objects has none; it earns nothing instead of dividing by 0.
-float destructionPercentage() {
-  const int32_t total = PontuacaoScript::qtdTotalDestruiveis;
-  if (total <= 0) return 0;
-  return static_cast<float>(PontuacaoScript::qtdAtualDestruidos) / static_cast<float>(total) * 100.0f;
-}
 
 int32_t timeAttackBase(float seconds) {
   if (seconds < 60) return 10000;
@@ -56,10 +49,15 @@ void LevelSystemCalculator::DarGameOver() {
 void LevelSystemCalculator::RewardXP() { DarGameOver(); }
 
 int32_t LevelSystemCalculator::CalcularXP() const {
-  if (!isTimer) return static_cast<int32_t>(std::ceil(destructionPercentage() * 10.0f * bonusLevelXP));
+  const MatchValues& match = classWide.match;
+  if (!isTimer) {
+    // Ten XP per percent, from the share itself so a whole share pays whole XP.
+    const double perMille = destructionShare(match.qtdAtualDestruidos, match.qtdTotalDestruiveis, 1000.0);
+    return static_cast<int32_t>(std::ceil(perMille * bonusLevelXP));
+  }
   // Only the bonus is rounded up here: 1.2 counts as 2.
   const int32_t bonus = static_cast<int32_t>(std::ceil(bonusLevelXP));
-  return bonus * timeAttackBase(PontuacaoScript::tempoDeGameplay);
+  return bonus * timeAttackBase(match.tempoDeGameplay);
 }
 
 void LevelSystemCalculator::CarregarUI(int32_t xpTotal) {
@@ -158,6 +156,22 @@ float LevelSystemCalculator::barFill() const { return sliderLevel ? sliderLevel-
 void LevelSystemCalculator::recordStartFill(int32_t level, int32_t xp) {
   primeiroValorSlider =
       setBarFill(static_cast<float>(xp) / static_cast<float>(LevelRule::requirement(level)));
+}
+
+void LevelSystemCalculator::describe(TypeBuilder<LevelSystemCalculator>& type) {
+  type.field("txtXPWon", &LevelSystemCalculator::txtXPWon)
+      .field("txtLevelAtual", &LevelSystemCalculator::txtLevelAtual)
+      .field("txtProxLevel", &LevelSystemCalculator::txtProxLevel)
+      .field("txtXPBarra", &LevelSystemCalculator::txtXPBarra)
+      .field("sliderLevel", &LevelSystemCalculator::sliderLevel)
+      .field("LevelCap", &LevelSystemCalculator::LevelCap)
+      .field("bonusLevelXP", &LevelSystemCalculator::bonusLevelXP)
+      .field("anim", &LevelSystemCalculator::anim)
+      .field("isTimer", &LevelSystemCalculator::isTimer)
+      .field("niveisSubiu", &LevelSystemCalculator::niveisSubiu)
+      .field("primeiroValorSlider", &LevelSystemCalculator::primeiroValorSlider)
+      .op("DarGameOver", &LevelSystemCalculator::DarGameOver)
+      .op("RewardXP", &LevelSystemCalculator::RewardXP);
 }
 
 }  // namespace ww

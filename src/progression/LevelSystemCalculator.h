@@ -12,8 +12,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class LevelSystemCalculator : public Component {
  public:
+  static void describe(TypeBuilder<LevelSystemCalculator>& type);  // scene-data fields and bound operations
   Ref<Text> txtXPWon;
   Ref<Text> txtLevelAtual;
   Ref<Text> txtProxLevel;

@@ -3,11 +3,11 @@
 
 #include "common/Device.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 #include "player_data/SavedKeys.h"
 
 namespace ww {
 
-Ref<SoundManager> MissionCompletedPopUp::emissor;
 
 void MissionCompletedPopUp::start() {
   emissor = Ref<SoundManager>(engine().findFirst<SoundManager>());
@@ -22,6 +22,13 @@ void MissionCompletedPopUp::AtivarPopUp(int idMissao) {
   if (slot < txtsMissao.size() && txtsMissao[slot]) txtsMissao[slot]->setText(saved::missionText(idMissao).get());
   if (slot < popUps.size() && popUps[slot]) popUps[slot]->setActive(true);
   vibrateOnce();
+}
+
+void MissionCompletedPopUp::describe(TypeBuilder<MissionCompletedPopUp>& type) {
+  type.field("popUps", &MissionCompletedPopUp::popUps)
+      .field("txtsMissao", &MissionCompletedPopUp::txtsMissao)
+      .field("somCompletou", &MissionCompletedPopUp::somCompletou)
+      .op("AtivarPopUp", &MissionCompletedPopUp::AtivarPopUp);
 }
 
 }  // namespace ww

@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "common/ClassWide.h"
 #include "platform/audio/ClipField.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Text.h"
@@ -11,12 +12,16 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class MissionCompletedPopUp : public Component {
  public:
+  static void describe(TypeBuilder<MissionCompletedPopUp>& type);  // scene-data fields and bound operations
   std::vector<Ref<GameObject>> popUps;  // slot order 0, 1, 2
   std::vector<Ref<Text>> txtsMissao;    // the mission text label of each pop-up
   ClipPtr somCompletou;
-  static Ref<SoundManager> emissor;     // the scene's emitter, shared by the whole program
+  static inline Ref<SoundManager>& emissor = classWide.emissor;     // the scene's emitter, shared by the whole program
 
   void start() override;
   void AtivarPopUp(int idMissao);

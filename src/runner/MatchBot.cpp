@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/ClassWide.h"
 #include "match/GameManagerScript.h"
 #include "match/ObjetoDestruivel.h"
 #include "progression/LevelSystemCalculator.h"
@@ -192,7 +193,7 @@ void MatchBot::observe() {
 
 nlohmann::ordered_json MatchBot::result() const {
   const int32_t destroyed = PontuacaoScript::qtdAtualDestruidos, total = PontuacaoScript::qtdTotalDestruiveis;
-  const double percent = total > 0 ? roundTwo(100.0 * destroyed / total) : 0.0;
+  const double percent = roundTwo(destructionPercentage());
   const double seconds = timed_ ? clockSeconds_ : PontuacaoScript::tempoDeGameplay;
   return {{"scene", engine_.activeSceneName()},
           {"mode", timed_ ? "timed" : "time_attack"},

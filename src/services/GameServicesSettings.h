@@ -8,9 +8,9 @@
 namespace ww {
 
 struct GameServicesSettings {
-  static std::string leaderboard_highest_city_dfestruction;  // best destruction percentage, whole percent
-  static std::string achievement_first_city_destroyed;       // a whole map flattened once
-  static std::string achievement_level_ten;                  // player level 10 reached
+  static const std::string leaderboard_highest_city_dfestruction;  // best destruction percentage, whole percent
+  static const std::string achievement_first_city_destroyed;       // a whole map flattened once
+  static const std::string achievement_level_ten;                  // player level 10 reached
 };
 
 }  // namespace ww

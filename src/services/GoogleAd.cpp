@@ -2,6 +2,7 @@
 #include "services/GoogleAd.h"
 
 #include "platform/ads/AdProvider.h"
+#include "platform/core/TypeRegistry.h"
 #include "services/PlatformAdIds.h"
 #include "services/QuietCall.h"
 
@@ -28,6 +29,15 @@ void GoogleAd::FecharAd() {
     bannerAd->destroy();
     bannerAd->hide();
   });
+}
+
+void GoogleAd::describe(TypeBuilder<GoogleAd>& type) {
+  type.field("Android_adID", &GoogleAd::Android_adID)
+      .field("iOS_adID", &GoogleAd::iOS_adID)
+      .field("isMenu", &GoogleAd::isMenu)
+      .field("adIDFinal", &GoogleAd::adIDFinal)
+      .op("showBannerAd", &GoogleAd::showBannerAd)
+      .op("FecharAd", &GoogleAd::FecharAd);
 }
 
 }  // namespace ww

@@ -11,8 +11,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class GoogleAd : public Component {
  public:
+  static void describe(TypeBuilder<GoogleAd>& type);  // scene-data fields and bound operations
   std::shared_ptr<BannerAd> bannerAd;
   AdRequest request;
   std::string Android_adID = "whirlwind-banner-android";

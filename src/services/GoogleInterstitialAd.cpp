@@ -5,12 +5,12 @@
 
 #include "platform/ads/AdProvider.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 #include "services/PlatformAdIds.h"
 #include "services/QuietCall.h"
 
 namespace ww {
 
-std::shared_ptr<InterstitialAd> GoogleInterstitialAd::interstitial;
 
 void GoogleInterstitialAd::start() { RequestInterstitial(); }
 
@@ -42,6 +42,16 @@ void GoogleInterstitialAd::ShowAd() { MostrarAposJoinRoom(); }
 void GoogleInterstitialAd::MostrarAposJoinRoom() {
   if (!interstitial || !interstitial->isLoaded()) return;
   callQuietly("interstitial show", [] { interstitial->show(); });
+}
+
+void GoogleInterstitialAd::describe(TypeBuilder<GoogleInterstitialAd>& type) {
+  // The class-wide MostrarAposJoinRoom does what ShowAd does; scene events
+  // reach it under its own name through the component.
+  type.field("adIDAndroid", &GoogleInterstitialAd::adIDAndroid)
+      .field("adIDiPhone", &GoogleInterstitialAd::adIDiPhone)
+      .field("adIDFinal", &GoogleInterstitialAd::adIDFinal)
+      .op("ShowAd", &GoogleInterstitialAd::ShowAd)
+      .op("MostrarAposJoinRoom", &GoogleInterstitialAd::ShowAd);
 }
 
 }  // namespace ww

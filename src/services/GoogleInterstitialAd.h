@@ -5,14 +5,19 @@
 #include <memory>
 #include <string>
 
+#include "common/ClassWide.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/core/Component.h"
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class GoogleInterstitialAd : public Component {
  public:
-  static std::shared_ptr<InterstitialAd> interstitial;  // replaced by every request
+  static void describe(TypeBuilder<GoogleInterstitialAd>& type);  // scene-data fields and bound operations
+  static inline std::shared_ptr<InterstitialAd>& interstitial = classWide.interstitial;  // replaced by every request
   std::string adIDAndroid = "whirlwind-interstitial-android";
   std::string adIDiPhone = "whirlwind-interstitial-ios";
   std::string adIDFinal;  // kept as it is on any other platform

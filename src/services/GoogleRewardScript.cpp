@@ -6,6 +6,7 @@
 #include "platform/ads/AdProvider.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "progression/LevelSystemCalculator.h"
 #include "services/PlatformAdIds.h"
@@ -79,6 +80,16 @@ void GoogleRewardScript::fixedUpdate() {
     return;
   }
   if (videoLoaded()) button->setInteractable(true);
+}
+
+void GoogleRewardScript::describe(TypeBuilder<GoogleRewardScript>& type) {
+  type.field("btnAd", &GoogleRewardScript::btnAd)
+      .field("gotCoinsAudio", &GoogleRewardScript::gotCoinsAudio)
+      .field("adIDAndroid", &GoogleRewardScript::adIDAndroid)
+      .field("adIDIPhone", &GoogleRewardScript::adIDIPhone)
+      .field("adIDFinal", &GoogleRewardScript::adIDFinal)
+      .field("viuAd", &GoogleRewardScript::viuAd)
+      .op("ShowAd", &GoogleRewardScript::ShowAd);
 }
 
 }  // namespace ww

@@ -12,8 +12,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class GoogleRewardScript : public Component {
  public:
+  static void describe(TypeBuilder<GoogleRewardScript>& type);  // scene-data fields and bound operations
   std::shared_ptr<RewardedVideo> rewardBasedVideo;  // the service's one placement
   Ref<GameObject> btnAd;                            // may be empty
   ClipPtr gotCoinsAudio;

@@ -4,6 +4,7 @@
 #include "common/Device.h"
 #include "player_data/SavedKeys.h"
 #include "services/StoreLinks.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 namespace {
@@ -43,6 +44,14 @@ void InterCustomAd::ClickAd() {
   else
     openLink(linkAndroid);
   if (popUpAd) saved::promoDismissed.set(kRetiredByLink);
+}
+
+void InterCustomAd::describe(TypeBuilder<InterCustomAd>& type) {
+  type.field("popUpAd", &InterCustomAd::popUpAd)
+      .field("linkAndroid", &InterCustomAd::linkAndroid)
+      .field("linkIOS", &InterCustomAd::linkIOS)
+      .op("FecharAd", &InterCustomAd::FecharAd)
+      .op("ClickAd", &InterCustomAd::ClickAd);
 }
 
 }  // namespace ww

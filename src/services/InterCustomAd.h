@@ -8,8 +8,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class InterCustomAd : public Component {
  public:
+  static void describe(TypeBuilder<InterCustomAd>& type);  // scene-data fields and bound operations
   Ref<GameObject> popUpAd;  // empty: the component does nothing
   std::string linkAndroid;  // complete link, for every platform but iOS
   std::string linkIOS;      // the promoted app's id in the iOS store

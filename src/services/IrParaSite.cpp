@@ -2,9 +2,15 @@
 #include "services/IrParaSite.h"
 
 #include "common/Device.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
 void IrParaSite::GoToSite() { openLink(URL); }
+
+void IrParaSite::describe(TypeBuilder<IrParaSite>& type) {
+  type.field("URL", &IrParaSite::URL)
+      .op("GoToSite", &IrParaSite::GoToSite);
+}
 
 }  // namespace ww

@@ -6,8 +6,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class IrParaSite : public Component {
  public:
+  static void describe(TypeBuilder<IrParaSite>& type);  // scene-data fields and bound operations
   std::string URL;
 
   void GoToSite();

@@ -3,6 +3,7 @@
 
 #include "common/Device.h"
 #include "player_data/SavedKeys.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 namespace {
@@ -20,6 +21,13 @@ void OtherAppPromo::start() {
 void OtherAppPromo::ClickAd() {
   openLink(platformKind() == PlatformKind::IOS ? linkIOS : linkAndroid);
   if (popUpAd) saved::otherAppPromoFollowed.set(kLinkFollowed);
+}
+
+void OtherAppPromo::describe(TypeBuilder<OtherAppPromo>& type) {
+  type.field("popUpAd", &OtherAppPromo::popUpAd)
+      .field("linkAndroid", &OtherAppPromo::linkAndroid)
+      .field("linkIOS", &OtherAppPromo::linkIOS)
+      .op("ClickAd", &OtherAppPromo::ClickAd);
 }
 
 }  // namespace ww

@@ -7,8 +7,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class OtherAppPromo : public Component {
  public:
+  static void describe(TypeBuilder<OtherAppPromo>& type);  // scene-data fields and bound operations
   Ref<GameObject> popUpAd;  // may be empty
   std::string linkAndroid;  // complete link, for every platform but iOS
   std::string linkIOS;      // complete link, for iOS

@@ -4,6 +4,7 @@
 #include "common/Device.h"
 #include "player_data/SavedKeys.h"
 #include "services/StoreLinks.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 namespace {
@@ -49,6 +50,15 @@ void RateUsScreen::RatearAgora() {
 void RateUsScreen::NaoMostrarNovamente() {
   fecharTela();
   saved::rateUs.set(kNeverAskAgain);
+}
+
+void RateUsScreen::describe(TypeBuilder<RateUsScreen>& type) {
+  type.field("LinkParaDarRateAndroid", &RateUsScreen::LinkParaDarRateAndroid)
+      .field("linkIDAppiPhone", &RateUsScreen::linkIDAppiPhone)
+      .field("TelaDarRate", &RateUsScreen::TelaDarRate)
+      .op("CliqueRatearDps", &RateUsScreen::CliqueRatearDps)
+      .op("RatearAgora", &RateUsScreen::RatearAgora)
+      .op("NaoMostrarNovamente", &RateUsScreen::NaoMostrarNovamente);
 }
 
 }  // namespace ww

@@ -8,8 +8,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class RateUsScreen : public Component {
  public:
+  static void describe(TypeBuilder<RateUsScreen>& type);  // scene-data fields and bound operations
   std::string LinkParaDarRateAndroid;  // the game's package id in the Android store
   std::string linkIDAppiPhone;         // the game's numeric id in the iOS store
   Ref<GameObject> TelaDarRate;         // the prompt panel, inactive until opened

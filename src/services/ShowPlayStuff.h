@@ -5,8 +5,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class ShowPlayStuff : public Component {
  public:
+  static void describe(TypeBuilder<ShowPlayStuff>& type);  // scene-data fields and bound operations
   void MostrarConquistas();
   void MostrarLeaderBoards();
 };

@@ -3,7 +3,7 @@
 
 namespace ww {
 
-std::string StoreLinks::iosStoreHost = "apps.apple.com";
+const std::string StoreLinks::iosStoreHost = "apps.apple.com";
 
 std::string StoreLinks::androidAppPage(std::string_view packageId) {
   return "market://details?id=" + std::string(packageId);

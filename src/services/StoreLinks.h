@@ -8,7 +8,7 @@
 namespace ww {
 
 struct StoreLinks {
-  static std::string iosStoreHost;  // host of the iOS store's app pages
+  static const std::string iosStoreHost;  // host of the iOS store's app pages
 
   static std::string androidAppPage(std::string_view packageId);  // "market://details?id=" + package
   static std::string iosAppPage(std::string_view appId);          // "https://" + host + "/app/apple-store/id" + id

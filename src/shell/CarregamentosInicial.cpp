@@ -6,6 +6,7 @@
 #include "platform/app/AppServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 #include "shell/LoadProgressDisplay.h"
 
 namespace ww {
@@ -30,6 +31,12 @@ Sequence CarregamentosInicial::CarregarCena() {
     showLoadProgress(operacao->progress(), txt.get(), sl.get());
     co_await nextFrame();
   }
+}
+
+void CarregamentosInicial::describe(TypeBuilder<CarregamentosInicial>& type) {
+  type.field("sl", &CarregamentosInicial::sl)
+      .field("txt", &CarregamentosInicial::txt)
+      .field("TelaParaIr", &CarregamentosInicial::TelaParaIr);
 }
 
 }  // namespace ww

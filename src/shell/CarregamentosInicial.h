@@ -11,8 +11,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class CarregamentosInicial : public Component {
  public:
+  static void describe(TypeBuilder<CarregamentosInicial>& type);  // scene-data fields and bound operations
   Ref<Image> sl;                    // progress fill
   Ref<Text> txt;                    // progress percentage
   std::string TelaParaIr = "Main";  // the scene to load

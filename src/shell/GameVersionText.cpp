@@ -3,6 +3,7 @@
 
 #include "common/Device.h"
 #include "platform/app/AppServices.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -18,6 +19,13 @@ void GameVersionText::EscreverVersao() {
   const AppServices* services = app();
   const std::string versao = services ? std::string(services->versionText()) : std::string();
   label->setText((isPortuguese(lingua) ? "Versão " : "Version ") + versao);
+}
+
+void GameVersionText::describe(TypeBuilder<GameVersionText>& type) {
+  // txt and lingua are filled at start (its own label, the language); a scene
+  // may still name them, and the component's own value wins.
+  type.field("txt", &GameVersionText::txt)
+      .field("lingua", &GameVersionText::lingua);
 }
 
 }  // namespace ww

@@ -9,8 +9,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class GameVersionText : public Component {
  public:
+  static void describe(TypeBuilder<GameVersionText>& type);  // scene-data fields and bound operations
   Ref<Text> txt;       // the label on this object, looked up at start
   std::string lingua;  // the system language name, filled at start
 

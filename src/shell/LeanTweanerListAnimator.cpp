@@ -2,6 +2,7 @@
 #include "shell/LeanTweanerListAnimator.h"
 
 #include "shell/TweenCurveChoice.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -22,6 +23,14 @@ void LeanTweanerListAnimator::AnimarLista(const std::vector<Ref<GameObject>>& cr
     const float delay = delayOfAnim + delayOfNextCard * static_cast<float>(i);
     tween::scale(*crd, withCurve(TweenParams(Vec3(1.0f), durationOfAnim).after(delay), tipoAnim, animCurve));
   }
+}
+
+void LeanTweanerListAnimator::describe(TypeBuilder<LeanTweanerListAnimator>& type) {
+  type.field("tipoAnim", &LeanTweanerListAnimator::tipoAnim)
+      .field("animCurve", &LeanTweanerListAnimator::animCurve)
+      .field("delayOfAnim", &LeanTweanerListAnimator::delayOfAnim)
+      .field("durationOfAnim", &LeanTweanerListAnimator::durationOfAnim)
+      .field("delayOfNextCard", &LeanTweanerListAnimator::delayOfNextCard);
 }
 
 }  // namespace ww

@@ -10,8 +10,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class LeanTweanerListAnimator : public Component {
  public:
+  static void describe(TypeBuilder<LeanTweanerListAnimator>& type);  // scene-data fields and bound operations
   EaseKind tipoAnim = EaseKind::easeInOutQuad;
   AnimationCurve animCurve;  // used when tipoAnim is the custom kind
   float delayOfAnim = 0.05f;      // before the first child

@@ -1,6 +1,7 @@
 // Open on activation, close after a delay, then deactivate.
 #include "shell/LeanTweanerPopUp.h"
 
+#include "platform/core/TypeRegistry.h"
 #include "platform/tween/TweenSystem.h"
 
 namespace ww {
@@ -28,5 +29,14 @@ void LeanTweanerPopUp::AnimarFechar() {
 }
 
 void LeanTweanerPopUp::DesativarPopUp() { gameObject().setActive(false); }
+
+void LeanTweanerPopUp::describe(TypeBuilder<LeanTweanerPopUp>& type) {
+  type.field("tipoAnimAbrir", &LeanTweanerPopUp::tipoAnimAbrir)
+      .field("tipoAnimFechar", &LeanTweanerPopUp::tipoAnimFechar)
+      .field("delayOfAnim", &LeanTweanerPopUp::delayOfAnim)
+      .field("durationOfAnim", &LeanTweanerPopUp::durationOfAnim)
+      .field("delayToClosePopUp", &LeanTweanerPopUp::delayToClosePopUp)
+      .op("AnimarFechar", &LeanTweanerPopUp::AnimarFechar);
+}
 
 }  // namespace ww

@@ -9,8 +9,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class LeanTweanerPopUp : public Component {
  public:
+  static void describe(TypeBuilder<LeanTweanerPopUp>& type);  // scene-data fields and bound operations
   EaseKind tipoAnimAbrir = EaseKind::easeInOutQuint;
   EaseKind tipoAnimFechar = EaseKind::easeInOutBack;
   float delayOfAnim = 0.05f;       // before each motion

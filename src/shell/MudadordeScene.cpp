@@ -2,9 +2,15 @@
 #include "shell/MudadordeScene.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
 void MudadordeScene::MudarCena() { engine().loadScene(cena); }
+
+void MudadordeScene::describe(TypeBuilder<MudadordeScene>& type) {
+  type.field("cena", &MudadordeScene::cena)
+      .op("MudarCena", &MudadordeScene::MudarCena);
+}
 
 }  // namespace ww

@@ -7,8 +7,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class MudadordeScene : public Component {
  public:
+  static void describe(TypeBuilder<MudadordeScene>& type);  // scene-data fields and bound operations
   std::string cena;  // the scene to switch to
 
   void MudarCena();

@@ -2,6 +2,7 @@
 #include "shell/MudarGraficos.h"
 
 #include "platform/app/AppServices.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -29,6 +30,13 @@ void MudarGraficos::MudarCorBotoes(int32_t id) {
     if (!botao) continue;
     botao->setColor(static_cast<int64_t>(i) == id ? corSelecionado : corNaoSelecionado);
   }
+}
+
+void MudarGraficos::describe(TypeBuilder<MudarGraficos>& type) {
+  type.field("imgsBotoes", &MudarGraficos::imgsBotoes)
+      .field("corSelecionado", &MudarGraficos::corSelecionado)
+      .field("corNaoSelecionado", &MudarGraficos::corNaoSelecionado)
+      .op("TrocarGrafico", &MudarGraficos::TrocarGrafico);
 }
 
 }  // namespace ww

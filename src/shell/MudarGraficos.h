@@ -10,8 +10,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class MudarGraficos : public Component {
  public:
+  static void describe(TypeBuilder<MudarGraficos>& type);  // scene-data fields and bound operations
   std::vector<Ref<Image>> imgsBotoes;
   Color corSelecionado;     // the button of the current level
   Color corNaoSelecionado;  // every other button

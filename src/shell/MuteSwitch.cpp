@@ -3,10 +3,10 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
-bool MuteSwitch::isMuted = true;
 
 void MuteSwitch::start() {
   SpriteSwap();
@@ -39,6 +39,15 @@ void MuteSwitch::MuteMusic() {
   const bool on = source->getVolume() != 1.0f;
   source->setVolume(on ? 1.0f : 0.0f);
   if (Image* img = imgMusic.get()) img->setColor(on ? corPlay : corPause);
+}
+
+void MuteSwitch::describe(TypeBuilder<MuteSwitch>& type) {
+  type.field("imgFXSound", &MuteSwitch::imgFXSound)
+      .field("imgMusic", &MuteSwitch::imgMusic)
+      .field("corPause", &MuteSwitch::corPause)
+      .field("corPlay", &MuteSwitch::corPlay)
+      .op("Mute", &MuteSwitch::Mute)
+      .op("MuteMusic", &MuteSwitch::MuteMusic);
 }
 
 }  // namespace ww

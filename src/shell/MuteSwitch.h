@@ -3,20 +3,25 @@
 // off (the volume of the music object's source: exactly 1 is on). Nothing
 // here is saved; both last until the application ends.
 #pragma once
+#include "common/ClassWide.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Image.h"
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class AudioSource;
 
 class MuteSwitch : public Component {
  public:
+  static void describe(TypeBuilder<MuteSwitch>& type);  // scene-data fields and bound operations
   Ref<Image> imgFXSound;
   Ref<Image> imgMusic;
   Color corPause;  // a switch that is off
   Color corPlay;   // a switch that is on
-  static bool isMuted;  // true lets sound effects play
+  static inline bool& isMuted = classWide.isMuted;  // true lets sound effects play
 
   void start() override;
   void Mute();

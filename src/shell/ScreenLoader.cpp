@@ -2,6 +2,7 @@
 #include "shell/ScreenLoader.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 #include "shell/LoadProgressDisplay.h"
 
 namespace ww {
@@ -29,6 +30,14 @@ Sequence ScreenLoader::CarregarCena() {
     co_await nextFrame();
   }
   sequenciaAtiva_ = false;
+}
+
+void ScreenLoader::describe(TypeBuilder<ScreenLoader>& type) {
+  type.field("crdCarregamento", &ScreenLoader::crdCarregamento)
+      .field("sl", &ScreenLoader::sl)
+      .field("txt", &ScreenLoader::txt)
+      .field("cena", &ScreenLoader::cena)
+      .op("IrParaJogo", &ScreenLoader::IrParaJogo);
 }
 
 }  // namespace ww

@@ -12,10 +12,14 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class AsyncLoad;
 
 class ScreenLoader : public Component {
  public:
+  static void describe(TypeBuilder<ScreenLoader>& type);  // scene-data fields and bound operations
   Ref<GameObject> crdCarregamento;  // the card that covers the menu while loading
   Ref<Image> sl;                    // progress fill
   Ref<Text> txt;                    // progress percentage

@@ -2,6 +2,7 @@
 #include "shell/SoundManager.h"
 
 #include "shell/MuteSwitch.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -21,6 +22,13 @@ void SoundManager::PlaySound(const ClipPtr& audio, float volume) {
 
 void SoundManager::PlayThrough(const Ref<SoundManager>& manager, const ClipPtr& audio, float volume) {
   if (SoundManager* m = manager.get()) m->PlaySound(audio, volume);
+}
+
+void SoundManager::describe(TypeBuilder<SoundManager>& type) {
+  type.field("SelectSound", &SoundManager::SelectSound)
+      .field("CancelSound", &SoundManager::CancelSound)
+      .op("TocarSelect", &SoundManager::TocarSelect)
+      .op("TocarCancel", &SoundManager::TocarCancel);
 }
 
 }  // namespace ww

@@ -8,8 +8,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class SoundManager : public Component {
  public:
+  static void describe(TypeBuilder<SoundManager>& type);  // scene-data fields and bound operations
   Ref<AudioSource> emissor;  // the audio source of the manager's own object
   ClipPtr SelectSound;
   ClipPtr CancelSound;

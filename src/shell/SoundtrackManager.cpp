@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Slider.h"
 
 namespace ww {
@@ -62,6 +63,13 @@ void SoundtrackManager::AlterarVolume() {
   AudioSource* source = emissor.get();
   if (!slider || !source) return;
   source->setVolume(slider->value());
+}
+
+void SoundtrackManager::describe(TypeBuilder<SoundtrackManager>& type) {
+  type.field("musicaMenu", &SoundtrackManager::musicaMenu)
+      .field("musicaGameplay", &SoundtrackManager::musicaGameplay)
+      .field("emissor", &SoundtrackManager::emissor)
+      .op("AlterarVolume", &SoundtrackManager::AlterarVolume);
 }
 
 }  // namespace ww

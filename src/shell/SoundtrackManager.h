@@ -12,8 +12,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class SoundtrackManager : public Component {
  public:
+  static void describe(TypeBuilder<SoundtrackManager>& type);  // scene-data fields and bound operations
   ClipPtr musicaMenu;
   ClipPtr musicaGameplay;
   Ref<AudioSource> emissor;  // the audio source of its own object

@@ -1,6 +1,7 @@
 // Menu view switch. The panels keep their scene state at start; only the
 // cameras are put on the main view.
 #include "shell/TimeLineManager.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 namespace {
@@ -30,6 +31,15 @@ void TimeLineManager::AtivarAnimacao(const Ref<Camera>& cameraAtivar, const Ref<
   enableCamera(cameraAtivar, true);
   enableCamera(cameraDesativar, false);
   activatePanel(TelaDesativar, false);
+}
+
+void TimeLineManager::describe(TypeBuilder<TimeLineManager>& type) {
+  type.field("TelaMain", &TimeLineManager::TelaMain)
+      .field("TelaLoja", &TimeLineManager::TelaLoja)
+      .field("cameraLoja", &TimeLineManager::cameraLoja)
+      .field("cameraMenu", &TimeLineManager::cameraMenu)
+      .op("IrParaLoja", &TimeLineManager::IrParaLoja)
+      .op("IrParaMenu", &TimeLineManager::IrParaMenu);
 }
 
 }  // namespace ww

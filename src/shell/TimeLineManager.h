@@ -6,8 +6,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class TimeLineManager : public Component {
  public:
+  static void describe(TypeBuilder<TimeLineManager>& type);  // scene-data fields and bound operations
   Ref<GameObject> TelaMain;  // the menu's main panel
   Ref<GameObject> TelaLoja;  // the menu's shop panel
   Ref<Camera> cameraLoja;

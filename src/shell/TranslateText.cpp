@@ -2,6 +2,7 @@
 #include "shell/TranslateText.h"
 
 #include "common/Device.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace ww {
 
@@ -15,6 +16,15 @@ void TranslateText::TranslateImg() {
   Text* label = txt.get();
   if (!label) return;
   label->setText(isPortuguese(lingua) ? PalavraPortugues : PalavraIngles);
+}
+
+void TranslateText::describe(TypeBuilder<TranslateText>& type) {
+  // txt and lingua are filled at start (its own label, the language); a scene
+  // may still name them, and the component's own value wins.
+  type.field("PalavraIngles", &TranslateText::PalavraIngles)
+      .field("PalavraPortugues", &TranslateText::PalavraPortugues)
+      .field("lingua", &TranslateText::lingua)
+      .field("txt", &TranslateText::txt);
 }
 
 }  // namespace ww

@@ -9,8 +9,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class TranslateText : public Component {
  public:
+  static void describe(TypeBuilder<TranslateText>& type);  // scene-data fields and bound operations
   std::string PalavraIngles;
   std::string PalavraPortugues;
   std::string lingua;  // the system language name, filled at start

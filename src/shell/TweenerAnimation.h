@@ -7,8 +7,12 @@
 
 namespace ww {
 
+template <class C>
+class TypeBuilder;
+
 class TweenerAnimation : public Component {
  public:
+  static void describe(TypeBuilder<TweenerAnimation>& type);  // scene-data fields and bound operations
   EaseKind tipoAnim = EaseKind::easeInOutQuad;
   AnimationCurve animCurve;  // used when tipoAnim is the custom kind
   float delayOfAnim = 0.05f;

@@ -17,7 +17,6 @@ namespace {
 class BuyChestWithGemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    allowSoundEffects();
     t.addScene("Shop", R"({"objects": [)" + std::string(kSoundObject) + R"(,
       {"id": "commonPrice", "components": [{"type": "Text"}]},
       {"id": "legendPrice", "components": [{"type": "Text"}]},

@@ -6,7 +6,6 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/SilentAudioBackend.h"
-#include "shell/MuteSwitch.h"
 #include "support/TestGame.h"
 
 namespace ww::test {
@@ -24,8 +23,5 @@ inline std::vector<std::string> playedClips(TestGame& t) {
   for (const PlayRecord& play : silentAudio(t).playLog()) names.push_back(play.clip);
   return names;
 }
-
-// Effects play only while the class-wide switch is on; earlier tests may have turned it off.
-inline void allowSoundEffects() { MuteSwitch::isMuted = true; }
 
 }  // namespace ww::test

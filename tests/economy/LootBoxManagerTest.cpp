@@ -95,7 +95,6 @@ const std::map<std::string, std::string> kPictureOfKey = {
 class LootBoxManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    allowSoundEffects();
     t.addScene("Boxes", boxScene());
     ASSERT_TRUE(t.load("Boxes"));
     t.frames(1);

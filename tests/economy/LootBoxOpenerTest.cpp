@@ -39,7 +39,6 @@ std::string chestScene(int cards, const std::string& popClips) {
 class LootBoxOpenerTest : public ::testing::Test {
  protected:
   void open(int cards, const std::string& popClips = R"(["card_pop", "click", "coin"])") {
-    allowSoundEffects();
     t.addScene("Chest", chestScene(cards, popClips));
     ASSERT_TRUE(t.load("Chest"));
     t.frames(1);

@@ -35,15 +35,7 @@ std::string menuWithPacer(int everyMatches) {
 
 class InterstitialPacerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    InterstitialPacer::matchesSinceLast = 0;
-    GoogleInterstitialAd::interstitial.reset();
-    t.game().app().setPlatform(PlatformKind::Android);
-  }
-  void TearDown() override {
-    InterstitialPacer::matchesSinceLast = 0;
-    GoogleInterstitialAd::interstitial.reset();
-  }
+  void SetUp() override { t.game().app().setPlatform(PlatformKind::Android); }
 
   // Presses the play button `presses` times, each with a loaded interstitial
   // behind it; the presses (1-based) that put one on screen.

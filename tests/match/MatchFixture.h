@@ -1,5 +1,5 @@
-// Shared pieces of the match tests: a whole test game per test with the
-// class-wide match values reset, captured log lines, the silent backend's
+// Shared pieces of the match tests: a whole test game per test (which puts
+// the class-wide values back), captured log lines, the silent backend's
 // play log, a signed-in game-services client, and scene text builders.
 #pragma once
 #include <gtest/gtest.h>
@@ -128,7 +128,6 @@ inline std::string timeAttackScene(const std::vector<std::string>& extra = {}) {
 class MatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetClassWide();
     log::setEnabled(true);
     log::setSink([this](LogLevel level, std::string_view line) { logLines.emplace_back(level, std::string(line)); });
     GameServices* client = t.engine().service<GameServices>();
@@ -137,20 +136,7 @@ class MatchTest : public ::testing::Test {
     client->activate();
     client->authenticate({});
   }
-  void TearDown() override {
-    log::setSink(nullptr);
-    resetClassWide();
-  }
-
-  static void resetClassWide() {
-    GameManagerScript::isGaming = false;
-    PontuacaoScript::isValendo = false;
-    PontuacaoScript::qtdTotalDestruiveis = 0;
-    PontuacaoScript::qtdAtualDestruidos = 0;
-    PontuacaoScript::tempoDeGameplay = 0;
-    MuteSwitch::isMuted = true;
-    MissionCompletedPopUp::emissor.reset();
-  }
+  void TearDown() override { log::setSink(nullptr); }
 
   void load(const std::string& json) {
     t.addScene("Match", json);

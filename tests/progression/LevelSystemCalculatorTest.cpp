@@ -108,6 +108,30 @@ TEST_F(ResultsTest, MatchXPByPercentageAndByTimeAttackBands) {
   }
 }
 
+// Every share that is a whole tenth of a percent earns exactly that many XP,
+// and the results screen shows the same percentage the award was paid for.
+TEST_F(ResultsTest, ExactSharesEarnExactXPAndShowTheSamePercentage) {
+  LevelSystemCalculator standalone;
+  PontuacaoScript score;
+  int checked = 0;
+  for (int32_t total = 1; total <= 400; ++total) {
+    for (int32_t destroyed = 0; destroyed <= total; ++destroyed) {
+      if (destroyed * 1000 % total != 0) continue;
+      const int32_t xp = destroyed * 1000 / total;
+      setMatch(destroyed, total);
+      ASSERT_EQ(standalone.CalcularXP(), xp) << destroyed << "/" << total;
+      ASSERT_EQ(score.PontuacaoFinalEmPorcentagem(), fmt::format("{:.2f}%", xp / 10.0)) << destroyed << "/" << total;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 1000);
+  const std::pair<int32_t, int32_t> reported[] = {{3, 5}, {3, 10}, {7, 20}, {1, 8}, {29, 50}};
+  for (auto [destroyed, total] : reported) {
+    setMatch(destroyed, total);
+    EXPECT_EQ(standalone.CalcularXP(), destroyed * 1000 / total) << destroyed << "/" << total;
+  }
+}
+
 TEST_F(ResultsTest, EarnedXPIsGroupedInThrees) {
   saved::level.set(50);  // at the cap the screen's own award changes nothing
   showResults();

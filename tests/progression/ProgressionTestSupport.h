@@ -1,5 +1,5 @@
 // Shared pieces of the progression tests: a game with a fixed date and a
-// fixed seed, class-wide values put back, and quick reads of saved keys.
+// fixed seed (the test game puts the class-wide values back), and quick reads of saved keys.
 #pragma once
 #include <string>
 #include <vector>
@@ -26,8 +26,6 @@ class ProgressionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setFixedToday(LocalDate{2025, 3, 3});
-    MuteSwitch::isMuted = true;  // true lets effects play
-    MissionCompletedPopUp::emissor.reset();
     log::setSink([](LogLevel, std::string_view) {});  // drawing logs every mission
   }
   void TearDown() override {

@@ -19,9 +19,11 @@
 #include "../../tools/citygen/CityGenerator.h"
 #include "match/GameManagerScript.h"
 #include "match/ObjetoDestruivel.h"
+#include "match/PauseScript.h"
 #include "match/PlayerTornado.h"
 #include "match/PontuacaoScript.h"
 #include "match/PowerUpSpawner.h"
+#include "platform/input/Joystick.h"
 #include "support/TestGame.h"
 
 using nlohmann::json;
@@ -90,10 +92,7 @@ int countNamed(const ww::Engine& engine, const std::string& name) {
 
 class CityScenesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ww::GameManagerScript::isGaming = false;
-    ww::PontuacaoScript::isValendo = false;
-  }
+  // Each test builds its own game, which starts from fresh class-wide values.
 };
 
 }  // namespace
@@ -262,3 +261,36 @@ TEST_F(CityScenesTest, ATimePickUpTakenDuringTheCountdownAddsFifteenSeconds) {
   t.frames(3);
   EXPECT_FLOAT_EQ(match->timerPartida, before + 15.0f);
 }
+
+// Leaving a running match through the pause menu and starting the other
+// mode: during the new countdown the tornado stays put and wrecks nothing.
+class AbandonedMatchTest : public CityScenesTest, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(AbandonedMatchTest, TheNextMatchGivesNoHeadStart) {
+  const auto [first, second] = GetParam();
+  ww::test::TestGame t;
+  ASSERT_TRUE(t.load(first));
+  for (int i = 0; i < 400 && !ww::GameManagerScript::isGaming && !ww::PontuacaoScript::isValendo; ++i) t.frames(1);
+  ASSERT_TRUE(ww::GameManagerScript::isGaming || ww::PontuacaoScript::isValendo);
+  ww::PauseScript* pause = t.find<ww::PauseScript>();
+  ASSERT_NE(pause, nullptr);
+  pause->PausarJogo();
+  t.seconds(0.5f);
+  pause->VoltarParaMenu();
+  for (int i = 0; i < 600 && t.engine().activeSceneName() != "Main"; ++i) t.frames(1);
+  ASSERT_EQ(t.engine().activeSceneName(), "Main");
+
+  ASSERT_TRUE(t.load(second));
+  t.frames(1);
+  ww::PlayerTornado* tornado = t.find<ww::PlayerTornado>();
+  ASSERT_NE(tornado, nullptr);
+  const ww::Vec3 start = tornado->transform().position();
+  t.engine().service<ww::Joystick>()->setAxes(1.0f, 1.0f);
+  t.seconds(3.5f);  // "Go!" shows after 3 s and the clock runs after 4 s
+  EXPECT_EQ(ww::PontuacaoScript::qtdAtualDestruidos, 0);
+  EXPECT_EQ(tornado->transform().position(), start);
+  EXPECT_FALSE(ww::GameManagerScript::isGaming || ww::PontuacaoScript::isValendo);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrders, AbandonedMatchTest,
+                         ::testing::Values(std::make_pair("City", "FreeMode1"), std::make_pair("FreeMode1", "City")));

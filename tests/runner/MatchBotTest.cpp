@@ -137,10 +137,7 @@ std::string lastLine(std::string text) {
 
 class MatchBotTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ww::GameManagerScript::isGaming = false;
-    ww::PontuacaoScript::isValendo = false;
-  }
+  // Each test builds its own game, which starts from fresh class-wide values.
 };
 
 }  // namespace

@@ -30,14 +30,7 @@ class GoogleRewardScriptTest : public test::ServicesTest {
   GoogleRewardScriptTest() {
     PontuacaoScript::qtdTotalDestruiveis = 100;
     PontuacaoScript::qtdAtualDestruidos = 20;
-    PontuacaoScript::tempoDeGameplay = 0;
-    MuteSwitch::isMuted = true;
     provider->setRewardedCountdownSeconds(1.0f);
-  }
-  ~GoogleRewardScriptTest() override {
-    PontuacaoScript::qtdTotalDestruiveis = 0;
-    PontuacaoScript::qtdAtualDestruidos = 0;
-    MuteSwitch::isMuted = true;
   }
 
   void showResults() {

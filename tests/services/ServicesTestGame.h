@@ -2,7 +2,8 @@
 // they talk to: app services whose links are recorded (never opened), the
 // offline ad provider serving two promotion cards, and a local game-services
 // client, on an Android device unless a test says otherwise. Log lines are
-// collected; the class-wide interstitial starts empty.
+// collected; the class-wide interstitial starts empty (the test game puts
+// every class-wide value back).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -41,12 +42,8 @@ class ServicesTest : public ::testing::Test {
     if (!provider) provider = &t.engine().addSystem<AdProvider>(t.engine());
     provider->setCards(promotionCards());
     log::setSink([this](LogLevel, std::string_view line) { logLines.emplace_back(line); });
-    GoogleInterstitialAd::interstitial.reset();
   }
-  ~ServicesTest() override {
-    GoogleInterstitialAd::interstitial.reset();
-    log::setSink(nullptr);
-  }
+  ~ServicesTest() override { log::setSink(nullptr); }
 
   void load(const std::string& name, const std::string& json) {
     t.addScene(name, json);

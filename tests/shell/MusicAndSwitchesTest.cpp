@@ -44,12 +44,10 @@ std::string sceneWithMusic() {
 class MusicTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MuteSwitch::isMuted = true;
     t.addScene("Menu", sceneWithMusic());
     t.addScene("Main", sceneWithMusic());
     t.addScene("Cidade", R"j({"objects": [{"id": "street"}]})j");
   }
-  void TearDown() override { MuteSwitch::isMuted = true; }
 
   AudioSource* music() {
     GameObject* object = t.engine().findWithTag("music");

@@ -1,5 +1,6 @@
 // A whole game for tests: every component type registered, a memory store,
-// silent audio, and scenes handed in as JSON text (or the shipped files).
+// silent audio, scenes handed in as JSON text (or the shipped files), and the
+// program-wide values as a fresh program has them, put back again at the end.
 //   TestGame t;
 //   t.addScene("S", R"j({"objects": [...]})j");
 //   ASSERT_TRUE(t.load("S"));
@@ -9,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "common/ClassWide.h"
 #include "game/GameSetup.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/scene_data/JsonSceneSource.h"
@@ -17,10 +19,13 @@ namespace ww::test {
 
 class TestGame {
  public:
-  explicit TestGame(GameConfig config = {}) : game_(store_, config) {
+  explicit TestGame(GameConfig config = {}) : game_((resetClassWide(), store_), config) {
     game_.engine().addSceneSource(scenes_);
     game_.app().setLanguageOverride("en");
   }
+  ~TestGame() { resetClassWide(); }
+  TestGame(const TestGame&) = delete;
+  TestGame& operator=(const TestGame&) = delete;
 
   Engine& engine() { return game_.engine(); }
   Game& game() { return game_; }

@@ -101,6 +101,14 @@ class TypeRegistry {
     return TypeBuilder<C>(ref);
   }
 
+  // Registers C under name with the fields and operations C::describe binds
+  // (each component describes itself beside its own code).
+  template <class C>
+  void addDescribed(std::string name) {
+    TypeBuilder<C> type = add<C>(std::move(name));
+    C::describe(type);
+  }
+
   const ComponentType* find(std::string_view name) const;
   const ComponentType* find(std::type_index type) const;
   const ComponentType* typeOf(const Component& component) const;

@@ -1,0 +1,87 @@
+// The game folders form layers: each folder includes only the folders its
+// registration file says it depends on, those declarations have no cycle,
+// and the engine layer includes nothing of the game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSource = fs::path(WW_SOURCE_DIR) / "src";
+const std::set<std::string> kGameFolders = {"common", "player_data", "shell",   "progression",
+                                            "services", "match",      "economy", "game"};
+
+// The top folders of src/ that the files under `folder` include.
+std::set<std::string> includedFolders(const fs::path& folder) {
+  static const std::regex include(R"(^\s*#\s*include\s+"([a-z_]+)/)");
+  std::set<std::string> folders;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path());
+    std::string line;
+    std::smatch m;
+    while (std::getline(in, line))
+      if (std::regex_search(line, m, include)) folders.insert(m[1]);
+  }
+  return folders;
+}
+
+// The folders named on the "Folder depends on:" line of a registration file;
+// folders without components depend on nothing but the engine.
+std::set<std::string> declaredDependencies(const std::string& folder) {
+  std::string name = folder;
+  name[0] = static_cast<char>(std::toupper(name[0]));
+  std::ifstream in(kSource / folder / (name + "Components.cpp"));
+  std::set<std::string> declared;
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::string marker = "// Folder depends on:";
+    if (line.rfind(marker, 0) != 0) continue;
+    static const std::regex word("[a-z_]+");
+    const std::string rest = line.substr(marker.size(), line.find('(') - marker.size());
+    for (std::sregex_iterator it(rest.begin(), rest.end(), word), end; it != end; ++it) declared.insert(it->str());
+  }
+  return declared;
+}
+
+}  // namespace
+
+TEST(FolderDependencies, EachFolderIncludesOnlyWhatItDeclares) {
+  for (const std::string& folder : kGameFolders) {
+    const std::set<std::string> declared = declaredDependencies(folder);
+    for (const std::string& used : includedFolders(kSource / folder)) {
+      if (used == folder || used == "platform") continue;
+      EXPECT_TRUE(declared.count(used)) << folder << " includes " << used << " without declaring it";
+    }
+  }
+}
+
+TEST(FolderDependencies, TheDeclaredFoldersFormNoCycle) {
+  std::map<std::string, std::set<std::string>> graph;
+  for (const std::string& folder : kGameFolders) graph[folder] = declaredDependencies(folder);
+  ASSERT_FALSE(graph["game"].empty()) << "the registration files declare no dependencies";
+  std::map<std::string, int> state;  // 1 on the current path, 2 done
+  std::function<bool(const std::string&)> acyclic = [&](const std::string& folder) {
+    if (state[folder] == 1) return false;
+    if (state[folder] == 2) return true;
+    state[folder] = 1;
+    for (const std::string& next : graph[folder])
+      if (!acyclic(next)) return false;
+    state[folder] = 2;
+    return true;
+  };
+  for (const std::string& folder : kGameFolders) EXPECT_TRUE(acyclic(folder)) << "a cycle runs through " << folder;
+}
+
+TEST(FolderDependencies, TheEngineLayerIncludesNothingOfTheGame) {
+  const std::set<std::string> used = includedFolders(kSource / "platform");
+  for (const std::string& folder : used) EXPECT_EQ(folder, "platform") << "the engine includes " << folder;
+}
