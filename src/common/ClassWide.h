@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/core/Object.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

@@ -1,7 +1,7 @@
 // Device services through the engine's AppServices, when there is one.
 #include "common/Device.h"
 
-#include "platform/app/AppServices.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

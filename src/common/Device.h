@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/app/PlatformKind.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

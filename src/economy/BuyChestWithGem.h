@@ -4,15 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/audio/ClipField.h"
-#include "platform/core/Component.h"
-#include "platform/ui/Text.h"
+#include "platform/EngineDoor.h"
 #include "shell/SoundManager.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class BuyChestWithGem : public Component {
  public:

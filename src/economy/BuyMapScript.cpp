@@ -4,7 +4,7 @@
 #include <string>
 
 #include "player_data/SavedKeys.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

@@ -4,14 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Text.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class BuyMapScript : public Component {
  public:

@@ -2,8 +2,7 @@
 #include "economy/CarregarRecordeTempo.h"
 
 #include "common/TextFormats.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/ui/Text.h"
+#include "platform/EngineDoor.h"
 #include "player_data/SavedKeys.h"
 
 namespace ww {

@@ -3,12 +3,9 @@
 #pragma once
 #include <string>
 
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class CarregarRecordeTempo : public Component {
  public:

@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 #include "player_data/SavedKeys.h"
 
 namespace ww {

@@ -4,13 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/ui/Text.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class ComprarPerk : public Component {
  public:

@@ -15,7 +15,7 @@
 #include "economy/SelecionadorTornadosMenu.h"
 #include "economy/StatsScript.h"
 #include "economy/UnlockerScript.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

@@ -3,9 +3,7 @@
 #include "economy/LootBoxManager.h"
 
 #include "common/TextFormats.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

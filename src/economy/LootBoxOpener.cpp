@@ -3,9 +3,7 @@
 // activation to start over from a closed chest.
 #include "economy/LootBoxOpener.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

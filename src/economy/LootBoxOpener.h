@@ -4,14 +4,10 @@
 #pragma once
 #include <vector>
 
-#include "platform/audio/ClipField.h"
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 #include "shell/SoundManager.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class LootBoxOpener : public Component {
  public:

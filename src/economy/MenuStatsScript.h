@@ -5,14 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class MenuStatsScript : public Component {
  public:

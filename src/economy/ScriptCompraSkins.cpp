@@ -9,7 +9,7 @@
 #include "common/TextFormats.h"
 #include "player_data/SavedKeys.h"
 #include "services/PlayGamesScript.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

@@ -7,13 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/ui/Text.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class ScriptCompraSkins : public Component {
  public:

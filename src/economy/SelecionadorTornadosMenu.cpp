@@ -2,7 +2,7 @@
 #include "economy/SelecionadorTornadosMenu.h"
 
 #include "player_data/SavedKeys.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

@@ -3,12 +3,9 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class UnlockerScript : public Component {
  public:

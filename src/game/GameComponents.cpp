@@ -4,7 +4,7 @@
 
 #include "game/InterstitialPacer.h"
 #include "game/MusicVolumeRelay.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

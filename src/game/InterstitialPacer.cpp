@@ -2,10 +2,9 @@
 #include "game/InterstitialPacer.h"
 
 #include "services/GoogleInterstitialAd.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
 
 void InterstitialPacer::ShowEveryFewMatches() {
   if (++matchesSinceLast < (everyMatches < 1 ? 1 : everyMatches)) return;

@@ -6,12 +6,9 @@
 #include <cstdint>
 
 #include "common/ClassWide.h"
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class InterstitialPacer : public Component {
  public:

@@ -1,8 +1,7 @@
 // Forwarding the slider to the kept music object, and showing its volume.
 #include "game/MusicVolumeRelay.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 #include "shell/SoundtrackManager.h"
 
 namespace ww {

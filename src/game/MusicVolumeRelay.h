@@ -5,14 +5,9 @@
 // on screen, it shows where the music volume is, unnotified, so the panel
 // tells the truth however the volume changed.
 #pragma once
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Component.h"
-#include "platform/ui/Slider.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class MusicVolumeRelay : public Component {
  public:

@@ -3,8 +3,7 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

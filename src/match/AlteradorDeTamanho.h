@@ -1,12 +1,9 @@
 // Makes an object pulse gently in size: a thirtieth of its starting size
 // either way, one cycle every 2 x pi / 5.5 seconds, on the game clock.
 #pragma once
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class AlteradorDeTamanho : public Component {
  public:

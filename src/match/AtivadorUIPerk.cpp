@@ -1,6 +1,6 @@
 // Perk icons.
 #include "match/AtivadorUIPerk.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

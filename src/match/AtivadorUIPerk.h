@@ -1,12 +1,9 @@
 // The in-match icons of the perks a match is using: each starts hidden in
 // the scene and is switched on by whoever uses up that perk.
 #pragma once
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class AtivadorUIPerk : public Component {
  public:

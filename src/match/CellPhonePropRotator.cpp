@@ -1,6 +1,6 @@
 // The phone prop's swing.
 #include "match/CellPhonePropRotator.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,9 @@
 // Swings a phone prop back and forth about the world x axis, between -180
 // and +180 degrees, with a period of 2 x pi / 3 seconds of game time.
 #pragma once
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class CellPhonePropRotator : public Component {
  public:

@@ -6,9 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/audio/ClipField.h"
-#include "platform/core/Sequence.h"
-#include "platform/ui/Text.h"
+#include "platform/EngineDoor.h"
 #include "shell/SoundManager.h"
 
 namespace ww {

@@ -1,8 +1,7 @@
 // Exploding props.
 #include "match/DestroyObjectScript.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

@@ -7,8 +7,7 @@
 #include "common/TextFormats.h"
 #include "match/Countdown.h"
 #include "match/AtivadorUIPerk.h"
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 #include "player_data/SavedKeys.h"
 #include "services/PlayGamesScript.h"
 

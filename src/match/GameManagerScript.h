@@ -8,16 +8,10 @@
 
 #include "common/ClassWide.h"
 #include "match/PontuacaoScript.h"
-#include "platform/audio/ClipField.h"
-#include "platform/core/Component.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/EngineDoor.h"
 #include "shell/SoundManager.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class GameManagerScript : public Component {
  public:

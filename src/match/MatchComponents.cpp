@@ -16,7 +16,7 @@
 #include "match/PontuacaoScript.h"
 #include "match/PowerUpSpawner.h"
 #include "match/SpawnPointsGame.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

@@ -1,6 +1,6 @@
 // Constant spin about the prop's own axes.
 #include "match/ObjectRotator.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

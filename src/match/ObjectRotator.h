@@ -1,12 +1,9 @@
 // Spins a prop at a constant speed about any of its own axes, x, then y,
 // then z within a frame.
 #pragma once
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class ObjectRotator : public Component {
  public:

@@ -5,9 +5,7 @@
 
 #include "match/PlayerTornado.h"
 #include "match/PontuacaoScript.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 #include "progression/DailyMissionsManager.h"
 #include "common/ClassWide.h"
 #include "shell/SoundManager.h"

@@ -5,15 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/ClipField.h"
-#include "platform/core/Component.h"
-#include "platform/physics/Collider.h"
-#include "platform/render_model/MeshRenderer.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class ObjetoDestruivel : public Component {
  public:

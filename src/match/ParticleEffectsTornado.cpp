@@ -1,6 +1,6 @@
 // Particle density from the tornado's size.
 #include "match/ParticleEffectsTornado.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

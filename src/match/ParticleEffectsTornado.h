@@ -4,13 +4,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/render_model/ParticleSystem.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class ParticleEffectsTornado : public Component {
  public:

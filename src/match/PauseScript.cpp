@@ -1,8 +1,7 @@
 // Pause, resume and return to the menu through the global time scale.
 #include "match/PauseScript.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

@@ -2,12 +2,9 @@
 // lands 0.35 s of game time after the press (a resume meanwhile does not
 // cancel it), resuming and going back to the menu act at once.
 #pragma once
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class PauseScript : public Component {
  public:

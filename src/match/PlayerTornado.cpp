@@ -4,9 +4,7 @@
 #include "match/AtivadorUIPerk.h"
 #include "match/GameManagerScript.h"
 #include "match/PontuacaoScript.h"
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/input/Joystick.h"
+#include "platform/EngineDoor.h"
 #include "player_data/SavedKeys.h"
 
 namespace ww {
@@ -14,6 +12,7 @@ namespace ww {
 void PlayerTornado::start() {
   CarregarPerks();
   emissor = Ref<SoundManager>(engine().findFirst<SoundManager>());
+  if (Joystick* stick = engine().service<Joystick>()) stick->setFocus(&gameObject());  // the stick steers the tornado
   // The mapping is fixed here, after the spawn point has turned the tornado.
   const Transform& turned = playerTF ? playerTF->transform() : transform();
   anguloPlayer = turned.yaw();

@@ -4,15 +4,10 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/audio/ClipField.h"
-#include "platform/core/Component.h"
-#include "platform/core/Prefab.h"
+#include "platform/EngineDoor.h"
 #include "shell/SoundManager.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class PlayerTornado : public Component {
  public:

@@ -6,9 +6,7 @@
 #include "common/TextFormats.h"
 #include "match/Countdown.h"
 #include "match/ObjetoDestruivel.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 #include "player_data/SavedKeys.h"
 
 namespace ww {

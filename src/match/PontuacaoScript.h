@@ -6,16 +6,10 @@
 #include <string>
 
 #include "common/ClassWide.h"
-#include "platform/audio/ClipField.h"
-#include "platform/core/Component.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/EngineDoor.h"
 #include "shell/SoundManager.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class PontuacaoScript : public Component {
  public:

@@ -3,9 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

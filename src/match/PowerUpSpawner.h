@@ -5,13 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Prefab.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class PowerUpSpawner : public Component {
  public:

@@ -1,9 +1,7 @@
 // Random start point and yaw for the tornado.
 #include "match/SpawnPointsGame.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

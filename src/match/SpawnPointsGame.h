@@ -5,12 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class SpawnPointsGame : public Component {
  public:

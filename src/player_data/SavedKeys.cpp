@@ -1,10 +1,7 @@
 // Saved keys over the running game's store.
 #include "player_data/SavedKeys.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
-#include "platform/prefs/PreferenceStore.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

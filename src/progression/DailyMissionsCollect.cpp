@@ -4,8 +4,7 @@
 
 #include "common/Device.h"
 #include "common/TextFormats.h"
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 #include "player_data/SavedKeys.h"
 #include "progression/DailyMissionsManager.h"
 

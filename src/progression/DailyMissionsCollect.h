@@ -7,17 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/ClipField.h"
-#include "platform/core/Component.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/EngineDoor.h"
 #include "shell/SoundManager.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class DailyMissionsCollect : public Component {
  public:

@@ -7,9 +7,7 @@
 #include <fmt/format.h>
 
 #include "common/Device.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 #include "player_data/SavedKeys.h"
 #include "progression/DailyMissionsCollect.h"
 #include "progression/DayText.h"

@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class DailyMissionsManager : public Component {
  public:

@@ -2,8 +2,7 @@
 #include "progression/DailyRewardScript.h"
 
 #include "common/Device.h"
-#include "platform/core/Random.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 #include "player_data/SavedKeys.h"
 #include "progression/DayText.h"
 #include "progression/LevelRule.h"

@@ -7,14 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class DailyRewardScript : public Component {
  public:

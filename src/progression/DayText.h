@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "platform/core/LocalDate.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

@@ -7,8 +7,7 @@
 
 #include "common/TextFormats.h"
 #include "common/ClassWide.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/ui/UnitInterval.h"
+#include "platform/EngineDoor.h"
 #include "player_data/SavedKeys.h"
 #include "progression/LevelRule.h"
 

@@ -5,15 +5,9 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/core/Component.h"
-#include "platform/render_model/Animator.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class LevelSystemCalculator : public Component {
  public:

@@ -2,12 +2,10 @@
 #include "progression/MissionCompletedPopUp.h"
 
 #include "common/Device.h"
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 #include "player_data/SavedKeys.h"
 
 namespace ww {
-
 
 void MissionCompletedPopUp::start() {
   emissor = Ref<SoundManager>(engine().findFirst<SoundManager>());

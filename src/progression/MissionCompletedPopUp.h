@@ -5,15 +5,10 @@
 #include <vector>
 
 #include "common/ClassWide.h"
-#include "platform/audio/ClipField.h"
-#include "platform/core/Component.h"
-#include "platform/ui/Text.h"
+#include "platform/EngineDoor.h"
 #include "shell/SoundManager.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class MissionCompletedPopUp : public Component {
  public:

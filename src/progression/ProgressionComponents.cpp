@@ -3,7 +3,7 @@
 // Folder depends on: common, player_data, shell (and platform/).
 #include "progression/ProgressionComponents.h"
 
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 #include "progression/DailyMissionsCollect.h"
 #include "progression/DailyMissionsManager.h"
 #include "progression/DailyRewardScript.h"

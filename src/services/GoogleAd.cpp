@@ -1,8 +1,7 @@
 // Banner creation at the bottom in the smart size, and its removal.
 #include "services/GoogleAd.h"
 
-#include "platform/ads/AdProvider.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 #include "services/PlatformAdIds.h"
 #include "services/QuietCall.h"
 

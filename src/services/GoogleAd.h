@@ -5,14 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/ads/AdTypes.h"
-#include "platform/ads/BannerAd.h"
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class GoogleAd : public Component {
  public:

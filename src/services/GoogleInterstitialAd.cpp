@@ -3,14 +3,11 @@
 // scene is gone no longer answers (the next start requests afresh).
 #include "services/GoogleInterstitialAd.h"
 
-#include "platform/ads/AdProvider.h"
-#include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 #include "services/PlatformAdIds.h"
 #include "services/QuietCall.h"
 
 namespace ww {
-
 
 void GoogleInterstitialAd::start() { RequestInterstitial(); }
 

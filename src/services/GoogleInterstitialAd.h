@@ -6,13 +6,9 @@
 #include <string>
 
 #include "common/ClassWide.h"
-#include "platform/ads/InterstitialAd.h"
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class GoogleInterstitialAd : public Component {
  public:

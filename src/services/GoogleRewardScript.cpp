@@ -3,11 +3,7 @@
 // of results screens already gone are dropped by the placement.
 #include "services/GoogleRewardScript.h"
 
-#include "platform/ads/AdProvider.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/ui/Button.h"
+#include "platform/EngineDoor.h"
 #include "progression/LevelSystemCalculator.h"
 #include "services/PlatformAdIds.h"
 #include "services/QuietCall.h"

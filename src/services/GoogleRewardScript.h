@@ -6,14 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/ads/RewardedVideo.h"
-#include "platform/audio/ClipField.h"
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class GoogleRewardScript : public Component {
  public:

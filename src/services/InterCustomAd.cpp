@@ -4,7 +4,7 @@
 #include "common/Device.h"
 #include "player_data/SavedKeys.h"
 #include "services/StoreLinks.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 namespace {

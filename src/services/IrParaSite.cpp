@@ -2,7 +2,7 @@
 #include "services/IrParaSite.h"
 
 #include "common/Device.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

@@ -2,7 +2,7 @@
 #include "services/PlatformAdIds.h"
 
 #include "common/Device.h"
-#include "platform/ads/AdProvider.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

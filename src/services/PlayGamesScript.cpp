@@ -2,8 +2,7 @@
 // (once per run) and the class-wide reporting calls.
 #include "services/PlayGamesScript.h"
 
-#include "platform/core/Engine.h"
-#include "platform/game_services/GameServices.h"
+#include "platform/EngineDoor.h"
 #include "services/QuietCall.h"
 
 namespace ww {

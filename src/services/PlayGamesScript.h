@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 #include "services/GameServicesSettings.h"
 
 namespace ww {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Log.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

@@ -4,12 +4,9 @@
 #pragma once
 #include <string>
 
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class RateUsScreen : public Component {
  public:

@@ -3,7 +3,7 @@
 // Folder depends on: common, player_data, progression (and platform/).
 #include "services/ServicesComponents.h"
 
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 #include "services/GoogleAd.h"
 #include "services/GoogleInterstitialAd.h"
 #include "services/GoogleRewardScript.h"

@@ -2,7 +2,7 @@
 #include "services/ShowPlayStuff.h"
 
 #include "services/PlayGamesScript.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

@@ -1,12 +1,9 @@
 // Button entries that open the game-services screens (achievements and the
 // leaderboard) through the class-wide operations of PlayGamesScript.
 #pragma once
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class ShowPlayStuff : public Component {
  public:

@@ -3,10 +3,7 @@
 
 #include <memory>
 
-#include "platform/app/AppServices.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 #include "shell/LoadProgressDisplay.h"
 
 namespace ww {

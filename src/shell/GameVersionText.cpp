@@ -2,8 +2,7 @@
 #include "shell/GameVersionText.h"
 
 #include "common/Device.h"
-#include "platform/app/AppServices.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

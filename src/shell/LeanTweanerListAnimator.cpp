@@ -2,7 +2,7 @@
 #include "shell/LeanTweanerListAnimator.h"
 
 #include "shell/TweenCurveChoice.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

@@ -5,13 +5,9 @@
 #pragma once
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/tween/TweenFields.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class LeanTweanerListAnimator : public Component {
  public:

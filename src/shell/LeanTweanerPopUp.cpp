@@ -1,8 +1,7 @@
 // Open on activation, close after a delay, then deactivate.
 #include "shell/LeanTweanerPopUp.h"
 
-#include "platform/core/TypeRegistry.h"
-#include "platform/tween/TweenSystem.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

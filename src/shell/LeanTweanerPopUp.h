@@ -4,13 +4,9 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/core/Component.h"
-#include "platform/tween/TweenFields.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class LeanTweanerPopUp : public Component {
  public:

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "common/TextFormats.h"
-#include "platform/app/AppServices.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 namespace {

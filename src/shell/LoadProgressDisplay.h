@@ -4,8 +4,7 @@
 #pragma once
 #include <string>
 
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

@@ -1,8 +1,7 @@
 // Direct scene switch.
 #include "shell/MudadordeScene.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

@@ -1,8 +1,7 @@
 // Quality level buttons and their tints.
 #include "shell/MudarGraficos.h"
 
-#include "platform/app/AppServices.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

@@ -5,13 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/ui/Image.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class MudarGraficos : public Component {
  public:

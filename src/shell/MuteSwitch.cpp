@@ -1,12 +1,9 @@
 // Effects and music switches and their tints.
 #include "shell/MuteSwitch.h"
 
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
 
 void MuteSwitch::start() {
   SpriteSwap();

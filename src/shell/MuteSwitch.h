@@ -4,13 +4,9 @@
 // here is saved; both last until the application ends.
 #pragma once
 #include "common/ClassWide.h"
-#include "platform/core/Component.h"
-#include "platform/ui/Image.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class AudioSource;
 

@@ -1,8 +1,7 @@
 // Map loading behind the loading card, one load per press.
 #include "shell/ScreenLoader.h"
 
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 #include "shell/LoadProgressDisplay.h"
 
 namespace ww {

@@ -6,14 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class AsyncLoad;
 

@@ -3,8 +3,7 @@
 // Folder depends on: common (and platform/).
 #include "shell/ShellComponents.h"
 
-#include "platform/core/TypeRegistry.h"
-#include "platform/tween/TweenFields.h"
+#include "platform/EngineDoor.h"
 #include "shell/CarregamentosInicial.h"
 #include "shell/GameVersionText.h"
 #include "shell/LeanTweanerListAnimator.h"

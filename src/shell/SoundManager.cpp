@@ -2,7 +2,7 @@
 #include "shell/SoundManager.h"
 
 #include "shell/MuteSwitch.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

@@ -3,13 +3,9 @@
 // whole. A call never fails: an empty or dead manager, a missing audio
 // source or clip simply make no sound.
 #pragma once
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class SoundManager : public Component {
  public:

@@ -3,9 +3,7 @@
 
 #include <vector>
 
-#include "platform/core/Engine.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/ui/Slider.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 namespace {

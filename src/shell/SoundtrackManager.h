@@ -7,13 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/audio/AudioSource.h"
-#include "platform/core/Component.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class SoundtrackManager : public Component {
  public:

@@ -1,7 +1,7 @@
 // Menu view switch. The panels keep their scene state at start; only the
 // cameras are put on the main view.
 #include "shell/TimeLineManager.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 namespace {

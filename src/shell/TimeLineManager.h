@@ -1,13 +1,9 @@
 // The menu's two views, main and shop: each is a panel and a camera, and a
 // switch shows one view's panel and camera and hides the other's at once.
 #pragma once
-#include "platform/core/Component.h"
-#include "platform/render_model/Camera.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class TimeLineManager : public Component {
  public:

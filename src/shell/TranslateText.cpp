@@ -2,7 +2,7 @@
 #include "shell/TranslateText.h"
 
 #include "common/Device.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

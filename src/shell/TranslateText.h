@@ -4,13 +4,9 @@
 #pragma once
 #include <string>
 
-#include "platform/core/Component.h"
-#include "platform/ui/Text.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class TranslateText : public Component {
  public:

@@ -1,7 +1,7 @@
 // The curve choice the interface animations share: the custom kind follows
 // the curve drawn in the scene data, any other kind is a standard easing.
 #pragma once
-#include "platform/tween/TweenSystem.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
 

@@ -2,13 +2,9 @@
 // when asked, slides it from a start to an end position at the same time.
 // Motions still running from an earlier activation are left to run.
 #pragma once
-#include "platform/core/Component.h"
-#include "platform/tween/TweenFields.h"
+#include "platform/EngineDoor.h"
 
 namespace ww {
-
-template <class C>
-class TypeBuilder;
 
 class TweenerAnimation : public Component {
  public:

@@ -1,6 +1,7 @@
 // The game folders form layers: each folder includes only the folders its
 // registration file says it depends on, those declarations have no cycle,
-// and the engine layer includes nothing of the game.
+// the engine layer includes nothing of the game, and game code sees the
+// engine only through its door (the file that wires a running game aside).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -79,6 +80,21 @@ TEST(FolderDependencies, TheDeclaredFoldersFormNoCycle) {
     return true;
   };
   for (const std::string& folder : kGameFolders) EXPECT_TRUE(acyclic(folder)) << "a cycle runs through " << folder;
+}
+
+TEST(FolderDependencies, GameCodeSeesTheEngineOnlyThroughItsDoor) {
+  static const std::regex include(R"re(^\s*#\s*include\s+"(platform/[^"]+)")re");
+  for (const std::string& folder : kGameFolders) {
+    for (const auto& entry : fs::directory_iterator(kSource / folder)) {
+      if (entry.path().stem() == "GameSetup") continue;  // the builder side
+      std::ifstream in(entry.path());
+      std::string line;
+      std::smatch m;
+      while (std::getline(in, line))
+        if (std::regex_search(line, m, include))
+          EXPECT_EQ(m[1], "platform/EngineDoor.h") << entry.path().filename() << " goes around the door";
+    }
+  }
 }
 
 TEST(FolderDependencies, TheEngineLayerIncludesNothingOfTheGame) {

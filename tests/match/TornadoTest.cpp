@@ -81,6 +81,16 @@ TEST_F(TornadoTest, MovesOnlyWhileEitherMatchFlagIsSet) {
   expectNear(pushFor1s(1, 0), Vec3(5, 0, 0), "time attack running");
 }
 
+TEST_F(TornadoTest, TheTornadoIsWhatTheStickSteers) {
+  EXPECT_EQ(t.game().joystick().focus(), nullptr);
+  loadWithStartYaw(0);
+  EXPECT_EQ(t.game().joystick().focus(), &object("tornado"));
+  t.addScene("Menu", R"({"objects": [{"id": "menu"}]})");
+  ASSERT_TRUE(t.load("Menu"));
+  t.frames(1);
+  EXPECT_EQ(t.game().joystick().focus(), nullptr);  // gone with its scene
+}
+
 TEST_F(TornadoTest, SizeAndSpeedPerksAreUsedUpOnlyWhenStocked) {
   for (int stocked : {0, 1}) {
     saved::perkSize.set(stocked);

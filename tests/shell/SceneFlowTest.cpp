@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/EngineBuilders.h"
 #include "platform/core/FunctionSceneSource.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
@@ -62,7 +63,7 @@ std::shared_ptr<FunctionSceneSource> twoSliceScenes(int* builds) {
   for (const char* name : {"Main", "Mapa"})
     scenes->add(name, [builds](Engine& e) {
       ++*builds;
-      e.createDormant("content");
+      EngineBuilders::createDormant(e, "content");
     }, 2);
   return scenes;
 }
@@ -204,7 +205,7 @@ TEST_F(SceneFlowTest, MapLoaderShowsTheCardThenLoadsAfterItsPause) {
 
 TEST_F(SceneFlowTest, MapLoaderIgnoresPressesWhileItWaitsOrLoads) {
   auto slow = std::make_shared<FunctionSceneSource>();
-  slow->add("MapaLongo", [this](Engine& e) { ++builds, e.createDormant("content"); }, 60);  // a second of loading
+  slow->add("MapaLongo", [this](Engine& e) { ++builds, EngineBuilders::createDormant(e, "content"); }, 60);  // a second of loading
   t.engine().addSceneSource(slow);
   t.addScene("Menu", kMenuScene);
   ASSERT_TRUE(t.load("Menu"));

@@ -71,9 +71,6 @@ class Engine {
 
   // ---- objects -------------------------------------------------------------
   GameObject& createObject(std::string name, GameObject* parent = nullptr);  // live at once
-  GameObject& createDormant(std::string name, GameObject* parent = nullptr); // for builders
-  void makeLive(GameObject& root);  // a dormant tree joins the active scene
-  void discardDormant(GameObject& root);  // drops a tree that never went live, at once
   GameObject* instantiate(const Prefab& prefab, Vec3 position, Quat rotation = Quat(1, 0, 0, 0),
                           GameObject* parent = nullptr);
   void destroy(GameObject& object, float delaySeconds = 0);  // at end of frame, or after the delay
@@ -148,12 +145,20 @@ class Engine {
     return it == services_.end() ? nullptr : static_cast<T*>(it->second);
   }
 
-  // ---- used by GameObject and Component -------------------------------------
+ private:
+  // Scene builders reach dormant objects through EngineBuilders; objects and
+  // components report their changes through the hooks.
+  friend class EngineBuilders;
+  friend class GameObject;
+  friend class Component;
+
+  GameObject& createDormant(std::string name, GameObject* parent = nullptr);
+  void makeLive(GameObject& root);        // a dormant tree joins the active scene
+  void discardDormant(GameObject& root);  // drops a tree that never went live, at once
   void onActiveChanged(GameObject& object);
   void onComponentAttached(GameObject& object, Component& component);
   void onComponentEnabledChanged(Component& component);
 
- private:
   struct SequenceSlot;
   struct Invocation;
   struct PendingDestroy;

@@ -8,6 +8,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/GameObject.h"
+
 namespace ww {
 
 namespace {
@@ -140,5 +142,7 @@ glm::vec2 Joystick::keyAxes() const {
 glm::vec2 Joystick::gamepadAxes() const {
   return upPositive(applyDeadZone(gamepadRaw_, config_.gamepadDeadZone));
 }
+
+void Joystick::setFocus(GameObject* focus) { focus_ = Ref<GameObject>(focus); }
 
 }  // namespace ww

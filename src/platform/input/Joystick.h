@@ -1,7 +1,9 @@
 // The on-screen joystick's logic, without drawing: a floating touch stick,
 // movement keys, a gamepad's left stick and a headless override, merged into
 // two axes in [-1, 1] (right and up positive), plus what the renderer needs
-// to draw the stick.
+// to draw the stick, and the object the game has the stick steer (its focus:
+// a touch plants the stick only while the focus exists).
+// Depends on: core (Ref, GameObject by name only).
 #pragma once
 #include <array>
 #include <cstddef>
@@ -9,7 +11,11 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/Object.h"
+
 namespace ww {
+
+class GameObject;
 
 // Our own names for the movement keys; the window backend maps its codes here.
 enum class JoystickKey { w, a, s, d, up, down, left, right };
@@ -61,6 +67,10 @@ class Joystick {
   float vertical() const { return axes().y; }
   glm::vec2 axes() const;
 
+  // What the stick steers, named by the game; empty once that object is gone.
+  void setFocus(GameObject* focus);
+  GameObject* focus() const { return focus_.get(); }
+
   // For the renderer: the stick shows only while a pointer holds it.
   bool visible() const { return pointerHeld_; }
   glm::vec2 origin() const { return origin_; }
@@ -80,6 +90,7 @@ class Joystick {
   glm::vec2 gamepadRaw_{0.0f};  // x right, y down
   bool overridden_ = false;
   glm::vec2 override_{0.0f};
+  Ref<GameObject> focus_;
 };
 
 }  // namespace ww

@@ -19,7 +19,7 @@ class MeshRenderer;
 
 struct BatchView {
   Vec3 eye{0.0f};
-  const GameObject* player = nullptr;  // the "Player"-tagged object, if any
+  const GameObject* player = nullptr;  // the camera's follow target, if any
   std::optional<Vec3> playerPoint;     // where the camera's line of sight to the player ends
   const ViewVolume* volume = nullptr;  // what the camera sees; null culls nothing
   bool shadowsShown = false;           // keep casters whose shadow may reach the view

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineBuilders.h"
 #include "platform/scene_data/JsonPrefab.h"
 #include "platform/scene_data/SceneBuilder.h"
 #include "platform/scene_data/SceneDocument.h"
@@ -97,7 +98,7 @@ class JsonSceneBuild : public SceneBuild {
   static void discard(SceneBuilder& builder) {
     std::vector<Ref<GameObject>> made(builder.made().begin(), builder.made().end());
     for (Ref<GameObject>& o : made)
-      if (o && !o->parent()) o->engine().discardDormant(*o);
+      if (o && !o->parent()) EngineBuilders::discardDormant(o->engine(), *o);
   }
 
   std::string file_, text_;

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/EngineBuilders.h"
 #include "platform/core/Log.h"
 #include "platform/scene_data/CallText.h"
 #include "platform/scene_data/JsonPrefab.h"
@@ -20,7 +21,7 @@ void SceneBuilder::fail(const std::string& where, const std::string& what) const
 
 GameObject* SceneBuilder::build(const ObjectEntry& entry, GameObject* parent, Scope& scope, int depth) {
   if (!entry.prefab.empty()) return buildPrefabInstance(entry, parent, scope, depth);
-  GameObject& object = engine_.createDormant(entry.name, parent);
+  GameObject& object = EngineBuilders::createDormant(engine_, entry.name, parent);
   made_.push_back(&object);
   object.setTag(entry.tag);
   object.setId(entry.id);
@@ -192,7 +193,7 @@ GameObject* JsonPrefab::build(Engine& engine) const {
     log::error(e.what());
     std::vector<Ref<GameObject>> made(builder.made().begin(), builder.made().end());
     for (Ref<GameObject>& o : made)
-      if (o && !o->parent()) engine.discardDormant(*o);
+      if (o && !o->parent()) EngineBuilders::discardDormant(engine, *o);
     return nullptr;
   }
 }

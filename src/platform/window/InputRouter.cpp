@@ -64,7 +64,7 @@ void InputRouter::pointerDown(std::int64_t pointerId, Vec2 pixels) {
     held_.push_back({pointerId, Owner::none});
     return;
   }
-  if (engine_.findWithTag("Player") && joystick_.pointerDown(pointerId, pixels)) held_.push_back({pointerId, Owner::joystick});
+  if (joystick_.focus() && joystick_.pointerDown(pointerId, pixels)) held_.push_back({pointerId, Owner::joystick});
 }
 
 void InputRouter::pointerMove(std::int64_t pointerId, Vec2 pixels) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/EngineBuilders.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FunctionSceneSource.h"
 
@@ -125,9 +126,9 @@ TEST_F(EngineTest, LookupsSeeOnlyActiveObjects) {
 
 TEST_F(EngineTest, SpawnedCopiesAreLiveAtTheirPosition) {
   FunctionPrefab prefab("box", [](Engine& e) {
-    GameObject& root = e.createDormant("box");
+    GameObject& root = EngineBuilders::createDormant(e, "box");
     root.addComponent<Recorder>("box");
-    e.createDormant("lid", &root);
+    EngineBuilders::createDormant(e, "lid", &root);
     return &root;
   });
   GameObject* copy = engine.instantiate(prefab, Vec3(1, 2, 3));

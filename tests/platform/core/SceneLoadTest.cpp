@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/EngineBuilders.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FunctionSceneSource.h"
 
@@ -32,13 +33,13 @@ struct Marker : Component {};
 std::shared_ptr<FunctionSceneSource> makeScenes() {
   auto scenes = std::make_shared<FunctionSceneSource>();
   auto withKeeper = [](Engine& e) {
-    GameObject& music = e.createDormant("music");
+    GameObject& music = EngineBuilders::createDormant(e, "music");
     music.setTag("music");
     music.addComponent<Keeper>();
-    e.createDormant("menuThing").addComponent<Marker>();
+    EngineBuilders::createDormant(e, "menuThing").addComponent<Marker>();
   };
   scenes->add("Main", withKeeper, 4);
-  scenes->add("City", [](Engine& e) { e.createDormant("cityThing").addComponent<Marker>(); }, 4);
+  scenes->add("City", [](Engine& e) { EngineBuilders::createDormant(e, "cityThing").addComponent<Marker>(); }, 4);
   return scenes;
 }
 
@@ -108,8 +109,8 @@ TEST(SceneLoad, EveryObjectOfTheSceneCanBeFoundFromTheFirstAwake) {
   Engine e;
   auto scenes = std::make_shared<FunctionSceneSource>();
   scenes->add("S", [](Engine& en) {
-    en.createDormant("first").addComponent<Finder>();
-    en.createDormant("later");
+    EngineBuilders::createDormant(en, "first").addComponent<Finder>();
+    EngineBuilders::createDormant(en, "later");
   });
   e.addSceneSource(scenes);
   ASSERT_TRUE(e.loadSceneNow("S"));

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/core/EngineBuilders.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render_model/ParticleSystem.h"
@@ -16,13 +17,13 @@ namespace {
 class ParticleSystemTest : public ::testing::Test {
  protected:
   ParticleSystem& makeSystem(float rate, float lifetime, bool playOnAwake = true) {
-    GameObject& object = engine.createDormant("smoke");
+    GameObject& object = EngineBuilders::createDormant(engine, "smoke");
     ParticleSystem& system = object.addComponent<ParticleSystem>();
     system.setEmissionRate(rate);
     system.setLifetime(lifetime);
     system.setPlayOnAwake(playOnAwake);
     system.setMaxParticles(100000);
-    engine.makeLive(object);
+    EngineBuilders::makeLive(engine, object);
     return system;
   }
   void runFrames(int frames, float dt = 1.0f / 60.0f) {
@@ -152,7 +153,7 @@ TEST_F(ParticleSystemTest, PlaybackStopsEmissionAndSwitchingOffClears) {
 
 TEST_F(ParticleSystemTest, SceneDataSetsTheAuthoredRateAndNamedShape) {
   registerRenderModelComponents();
-  GameObject& object = engine.createDormant("dust");
+  GameObject& object = EngineBuilders::createDormant(engine, "dust");
   ParticleSystem& system = object.addComponent<ParticleSystem>();
   const ComponentType* type = TypeRegistry::global().find("ParticleSystem");
   ASSERT_NE(type, nullptr);

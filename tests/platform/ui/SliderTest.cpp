@@ -7,6 +7,7 @@
 #include "CallLog.h"
 #include "SceneFieldHelpers.h"
 #include "UiFixture.h"
+#include "platform/core/EngineBuilders.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiRegistration.h"
 
@@ -84,13 +85,13 @@ TEST_F(SliderTest, RangeChangesAcceptEitherOrderAndReclampWithNotice) {
 }
 
 TEST_F(SliderTest, SceneDataValueSettlesIntoTheRangeAtAwake) {
-  GameObject& dormant = engine.createDormant("music");
+  GameObject& dormant = EngineBuilders::createDormant(engine, "music");
   Slider& music = dormant.addComponent<Slider>();
   // Fields arrive in file order: here the value comes before the range.
   ASSERT_FALSE(setSceneField(music, "value", FieldValue::ofInt(150)));
   ASSERT_FALSE(setSceneField(music, "maxValue", FieldValue::ofInt(100)));
   ASSERT_FALSE(setSceneField(music, "minValue", FieldValue::ofInt(10)));
-  engine.makeLive(dormant);
+  EngineBuilders::makeLive(engine, dormant);
   EXPECT_EQ(music.value(), 100.0f);
   ASSERT_FALSE(callOperation(music, "SetValue", FieldValue::ofFloat(5)));
   EXPECT_EQ(music.value(), 10.0f);

@@ -57,7 +57,7 @@ class InputRouterTest : public ::testing::Test {
     if (operation) b.addOnClick(Binding{Ref<Component>(probe), operation, FieldValue::null()});
     return b;
   }
-  void addPlayer() { engine.createObject("tornado").setTag("Player"); }
+  void addPlayer() { joystick.setFocus(&engine.createObject("tornado")); }
 
   Engine engine;
   Joystick joystick;
@@ -107,6 +107,18 @@ TEST_F(InputRouterTest, WithoutAPlayerAnEmptyPressPlantsNoStick) {
   router.pointerDown(0, {700, 500});
   EXPECT_EQ(router.ownerOf(0), InputRouter::Owner::none);
   EXPECT_FALSE(joystick.visible());
+  router.pointerUp(0, {700, 500});
+  // A tag is no focus: only the object the game names counts, while it lives.
+  engine.createObject("tagged").setTag("Player");
+  router.pointerDown(1, {700, 500});
+  EXPECT_EQ(router.ownerOf(1), InputRouter::Owner::none);
+  router.pointerUp(1, {700, 500});
+  GameObject& focus = engine.createObject("focus");
+  joystick.setFocus(&focus);
+  engine.destroy(focus);
+  engine.tick(1.0f / 60.0f);
+  router.pointerDown(2, {700, 500});
+  EXPECT_EQ(router.ownerOf(2), InputRouter::Owner::none);
 }
 
 TEST_F(InputRouterTest, KeysAndThePadFeedTheJoystick) {

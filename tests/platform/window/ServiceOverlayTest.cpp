@@ -31,7 +31,7 @@ class ServiceOverlayTest : public ::testing::Test {
         gate(overlay, router) {
     ads.setInstantLoads(true);
     app.setLanguageOverride("en");
-    engine.createObject("tornado").setTag("Player");
+    joystick.setFocus(&engine.createObject("tornado"));
   }
 
   void frames(int count) {

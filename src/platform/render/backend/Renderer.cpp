@@ -74,7 +74,7 @@ struct Renderer::Backend {
 
   void render(const Engine& engine, const RenderFrame& frame);
   void drawScene(const Engine& engine, const Camera& camera, int width, int height, float seconds);
-  gl::MeshPassView shadowPass(const Engine& engine, const Camera& camera, gl::MeshPassView view);
+  gl::MeshPassView shadowPass(const Camera& camera, gl::MeshPassView view);
 
   AtlasImage atlas{kAtlasWidth, kAtlasHeight};
   GlyphAtlas glyphs;
@@ -132,8 +132,8 @@ void Renderer::Backend::render(const Engine& engine, const RenderFrame& frame) {
   stats.drawCalls += uiPass.draw(uiBatch, atlas, width, height);
 }
 
-gl::MeshPassView Renderer::Backend::shadowPass(const Engine& engine, const Camera& camera, gl::MeshPassView view) {
-  const GameObject* player = engine.findWithTag("Player");
+gl::MeshPassView Renderer::Backend::shadowPass(const Camera& camera, gl::MeshPassView view) {
+  const GameObject* player = camera.follow();  // what the game has the camera follow
   const Vec3 eye = camera.transform().position();
   const Vec3 focus = player ? player->transform().position() : viewFocus(camera);
   const float extent = std::clamp(glm::length(focus - eye) * 2.5f, 40.0f, 200.0f);
@@ -169,7 +169,7 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   batchView.volume = &volume;
   batchView.shadowsShown = quality.shadows != ShadowMode::none;
   batchView.towardsSun = light.sunDirection;
-  batchView.player = engine.findWithTag("Player");
+  batchView.player = camera.follow();
   if (batchView.player) batchView.playerPoint = MeshBatcher::sightPoint(*batchView.player);
   meshBatcher.build(engine.findAll<MeshRenderer>(), batchView, seconds, batches);
   meshPass.upload(batches);
@@ -179,7 +179,7 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   stats.culledMeshes = batches.culled;
 
   if (quality.shadows == ShadowMode::mapped) {
-    view = shadowPass(engine, camera, view);
+    view = shadowPass(camera, view);
     if (scaledTarget) sceneTarget.bind(sceneWidth, sceneHeight);
     else glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, sceneWidth, sceneHeight);
