@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/GameSetup.h"
+#include "platform/app/AppServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LocalDate.h"
 #include "platform/core/Log.h"
@@ -23,6 +24,7 @@
 #include "runner/ActionRunner.h"
 #include "runner/MatchBot.h"
 #include "runner/PrefsJson.h"
+#include "runner/Replay.h"
 
 namespace ww {
 namespace {
@@ -54,10 +56,39 @@ void writeBackChanges(const std::vector<PrefEntry>& before, const std::vector<Pr
   copyEntries(changed, store);
 }
 
+constexpr float kHeadlessInterstitialSeconds = 3.0f;  // as the game set-up gives headless runs
+
+}  // namespace
+
+Replay recordingStart(const RunOptions& options, const std::vector<PrefEntry>& savedBefore) {
+  Replay start;
+  start.build = std::string(AppServices().versionText());
+  start.scene = options.scene;
+  start.seed = options.seed;
+  start.lang = options.lang;
+  start.today = options.today;
+  start.initialPrefs = prefsAsJson(savedBefore);
+  return start;
+}
+
+void finishRecording(ReplayRecorder& recorder, Game& game, const nlohmann::ordered_json& result) {
+  recorder.replay().result = result;
+  recorder.replay().finalPrefs = Replay::prefsDigest(game);
+}
+
+namespace {
+
 class Session {
  public:
-  Session(const RunOptions& options, PreferenceStore& prefs, std::string gameServicesPath)
-      : options_(options), game_(prefs, options_headlessConfig(options, std::move(gameServicesPath))), actions_(game_) {}
+  Session(const RunOptions& options, PreferenceStore& prefs, std::string gameServicesPath,
+          ReplayRecorder* recorder = nullptr, ReplayPlayer* player = nullptr)
+      : options_(options),
+        game_(prefs, options_headlessConfig(options, std::move(gameServicesPath))),
+        actions_(game_),
+        tape_(game_, actions_, recorder, player),
+        player_(player) {
+    if (player) game_.ads().setInterstitialAutoCloseSeconds(player->replay().interstitialAutoClose);
+  }
 
   static GameConfig options_headlessConfig(const RunOptions& o, std::string gameServicesPath = {}) {
     GameConfig config;
@@ -69,16 +100,25 @@ class Session {
   }
 
   Engine& engine() { return game_.engine(); }
+  Game& game() { return game_; }
 
   void frames(int count) {
     for (int i = 0; i < count; ++i) {
+      tape_.beforeStep(frames_);
       engine().tick(kFrameSeconds);
       ++frames_;
+      tape_.afterStep(frames_);
+      if (!tape_.failure().empty()) throw RunFailure{tape_.failure()};
     }
   }
 
   void run(const std::vector<Action>& actions) {
-    if (!engine().loadSceneNow(options_.scene)) throw RunFailure{fmt::format("scene '{}' failed to load", options_.scene)};
+    const std::string& scene = player_ ? player_->replay().scene : options_.scene;
+    if (!engine().loadSceneNow(scene)) throw RunFailure{fmt::format("scene '{}' failed to load", scene)};
+    if (player_) {
+      frames(player_->replay().steps());
+      return;
+    }
     frames(1);  // the scene starts
     for (const Action& a : actions) perform(a);
     if (options_.bot) {
@@ -90,6 +130,7 @@ class Session {
 
   nlohmann::ordered_json result() const {
     if (botResult_) return *botResult_;
+    if (std::optional<nlohmann::ordered_json> watched = tape_.watchedResult()) return *watched;
     return {{"scene", game_.engine().activeSceneName()},
             {"frames", frames_},
             {"seconds", std::round(static_cast<double>(frames_) * kFrameSeconds * 1000.0) / 1000.0}};
@@ -97,6 +138,7 @@ class Session {
 
  private:
   void perform(const Action& a) {
+    if (a.kind != Action::Kind::Wait) tape_.note(frames_, "do", a.text);
     try {
       frames(actions_.perform(a));
     } catch (const ActionFailure& failure) {
@@ -108,20 +150,66 @@ class Session {
   void playMatch() {
     if (!MatchBot::canPlay(engine()))
       throw RunFailure{fmt::format("--bot: scene '{}' holds no match to play", engine().activeSceneName())};
+    tape_.note(frames_, "bot", "");
     MatchBot bot(engine());
-    botResult_ = bot.play();
+    while (!bot.over()) {
+      bot.steer();
+      frames(1);
+      bot.observe();
+    }
+    botResult_ = bot.result();
   }
 
   const RunOptions& options_;
   Game game_;
   ActionRunner actions_;
+  ReplayTape tape_;
+  ReplayPlayer* player_;
   int frames_ = 0;
   std::optional<nlohmann::ordered_json> botResult_;
 };
 
+// Plays a recording on the saved state it started from, in memory: the
+// player's own saved state is never touched. 3 when this build plays it otherwise.
+int runReplay(const RunOptions& options) {
+  std::string error;
+  std::optional<Replay> replay = Replay::load(options.replayPath, error);
+  if (!replay) {
+    std::fprintf(stderr, "error: --replay: %s\n", error.c_str());
+    return 2;
+  }
+  RunOptions recorded = options;
+  recorded.scene = replay->scene;
+  recorded.seed = replay->seed;
+  recorded.lang = replay->lang;
+  recorded.today = replay->today;
+  if (!applyFixedToday(recorded)) return 2;
+  MemoryPreferenceStore working;
+  if (!prefsFromJson(replay->initialPrefs, working)) {
+    std::fprintf(stderr, "error: --replay: a damaged recording: its saved state\n");
+    return 2;
+  }
+  ReplayPlayer player(std::move(*replay));
+  nlohmann::ordered_json result;
+  try {
+    Session session(recorded, working, {}, nullptr, &player);
+    if (!session.engine().hasScene(recorded.scene)) throw RunFailure{fmt::format("the recording's scene '{}' is not in this build", recorded.scene)};
+    session.run({});
+    result = session.result();
+    if (!player.checkEnd(session.game(), result)) throw RunFailure{player.mismatch()};
+  } catch (const RunFailure& failure) {
+    std::fprintf(stderr, "error: --replay: %s\n", failure.message.c_str());
+    return 3;
+  }
+  if (options.dumpPrefs) std::printf("%s\n", prefsAsJson(working.snapshot()).dump().c_str());
+  std::printf("%s\n", result.dump().c_str());
+  return 0;
+}
+
 }  // namespace
 
 int runHeadless(const RunOptions& options) {
+  if (!options.replayPath.empty()) return runReplay(options);
   if (!applyFixedToday(options)) return 2;
   if (options.scene.empty()) {
     std::fprintf(stderr, "error: --headless needs --scene NAME\n");
@@ -155,14 +243,25 @@ int runHeadless(const RunOptions& options) {
 
   nlohmann::ordered_json result;
   std::vector<PrefEntry> after;
+  std::optional<ReplayRecorder> recorder;
+  if (!options.recordPath.empty()) recorder.emplace(recordingStart(options, before));
   try {
-    Session session(options, working, preferenceDatabasePath(*store));
+    Session session(options, working, preferenceDatabasePath(*store), recorder ? &*recorder : nullptr);
+    if (recorder) recorder->replay().interstitialAutoClose = kHeadlessInterstitialSeconds;
     session.run(actions);
     result = session.result();
     after = working.snapshot();
+    if (recorder) finishRecording(*recorder, session.game(), result);
   } catch (const RunFailure& failure) {
     std::fprintf(stderr, "error: %s\n", failure.message.c_str());
     return 2;
+  }
+  if (recorder) {
+    std::string error;
+    if (!recorder->replay().save(options.recordPath, error)) {
+      std::fprintf(stderr, "error: --record: %s\n", error.c_str());
+      return 2;
+    }
   }
   writeBackChanges(before, after, *store);
   if (options.dumpPrefs) std::printf("%s\n", prefsAsJson(store->snapshot()).dump().c_str());

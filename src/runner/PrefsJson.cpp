@@ -13,4 +13,16 @@ nlohmann::json prefsAsJson(const std::vector<PrefEntry>& entries) {
   return out;
 }
 
+bool prefsFromJson(const nlohmann::json& json, PreferenceStore& into) {
+  if (!json.is_object()) return false;
+  for (const auto& [key, value] : json.items()) {
+    if (!value.is_object() || value.size() != 1) return false;
+    if (value.contains("int") && value["int"].is_number_integer()) into.setInt(key, value["int"].get<int32_t>());
+    else if (value.contains("float") && value["float"].is_number()) into.setFloat(key, value["float"].get<float>());
+    else if (value.contains("text") && value["text"].is_string()) into.setString(key, value["text"].get<std::string>());
+    else return false;
+  }
+  return true;
+}
+
 }  // namespace ww

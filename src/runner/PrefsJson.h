@@ -1,4 +1,5 @@
-// Every saved key as one JSON object ({"key":{"int":1}, ...}), for --dump-prefs.
+// Every saved key as one JSON object ({"key":{"int":1}, ...}), for --dump-prefs
+// and recordings, and back.
 #pragma once
 #include <vector>
 
@@ -9,5 +10,7 @@
 namespace ww {
 
 nlohmann::json prefsAsJson(const std::vector<PrefEntry>& entries);
+// Writes every key of such an object into a store; false for a malformed one.
+bool prefsFromJson(const nlohmann::json& json, PreferenceStore& into);
 
 }  // namespace ww

@@ -33,6 +33,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& out) {
   app.add_flag("--dump-prefs", out.dumpPrefs, "print every saved key at exit as one JSON object");
   app.add_flag("--bot", out.bot, "let the bot play the map to its results");
   app.add_option("--screenshot", out.screenshot, "window mode: save the last frame as PNG");
+  auto* record = app.add_option("--record", out.recordPath, "write the run's seed, start and input per step to FILE");
+  app.add_option("--replay", out.replayPath, "play a recording back (headless or in the window); exits 3 if this build plays it otherwise")
+      ->excludes(record);
   app.add_option("--steps-per-frame", out.stepsPerFrame,
                  "window mode: N fixed 1/60 s steps between drawn frames, as fast as drawing allows")
       ->check(CLI::Range(1, 600));

@@ -20,6 +20,8 @@ struct RunOptions {
   bool dumpPrefs = false;
   bool bot = false;
   std::string screenshot;       // window mode: write the last frame here
+  std::string recordPath;       // --record: write the run's start and input here
+  std::string replayPath;       // --replay: play this recording instead of a scene
   int stepsPerFrame = 0;        // window mode: fixed steps between drawn frames; 0: real time
   int windowWidth = 1280, windowHeight = 720;  // window mode: its size in window units
 };

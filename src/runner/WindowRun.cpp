@@ -1,6 +1,6 @@
 // The window run: the game set up with sound, the window opened on it, and
 // the frame loop, with the script (--do, --bot) playing along at fixed
-// steps. Sound goes quiet while the window is out of focus (the game stands
+// steps, recorded or played back when asked. Sound goes quiet while the window is out of focus (the game stands
 // still then too). Actions are checked before the saved state is opened.
 #include "runner/WindowRun.h"
 
@@ -15,7 +15,11 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceFile.h"
 #include "platform/window/GameWindow.h"
+#include "platform/window/ServiceOverlay.h"
+#include "platform/ui/Button.h"
+#include "runner/HeadlessRun.h"
 #include "runner/PrefsJson.h"
+#include "runner/Replay.h"
 #include "runner/WindowScript.h"
 
 namespace ww {
@@ -89,24 +93,59 @@ ActionRunner::Tap windowTap(GameWindow& window) {
   };
 }
 
+
+// The recording's start, applied to the options it was made with.
+bool applyRecording(const Replay& replay, RunOptions& options) {
+  options.scene = replay.scene;
+  options.seed = replay.seed;
+  options.lang = replay.lang;
+  options.today = replay.today;
+  return applyFixedToday(options);
+}
+
 }  // namespace
 
-int runWindow(const RunOptions& options) {
-  if (!applyFixedToday(options)) return 2;
+int runWindow(const RunOptions& given) {
+  RunOptions options = given;
+  std::optional<ReplayPlayer> player;
+  if (!options.replayPath.empty()) {
+    std::string error;
+    std::optional<Replay> replay = Replay::load(options.replayPath, error);
+    if (!replay) {
+      std::fprintf(stderr, "error: --replay: %s\n", error.c_str());
+      return 2;
+    }
+    if (!applyRecording(*replay, options)) return 2;
+    player.emplace(std::move(*replay));
+  } else if (!applyFixedToday(options)) {
+    return 2;
+  }
   WindowScript::Plan plan;
-  if (!parseActions(options, plan.actions)) return 2;
-  plan.bot = options.bot;
-  const bool scripted = !plan.actions.empty() || plan.bot;
+  if (!player && !parseActions(options, plan.actions)) return 2;
+  plan.bot = options.bot && !player;
+  const bool scripted = !plan.actions.empty() || plan.bot || player;
   if (scripted && (options.framesGiven || !options.screenshot.empty())) plan.stepsAfter = options.frames;
 
-  std::unique_ptr<PreferenceStore> store =
-      openPreferenceStore(options.prefsPath.empty() ? defaultPreferencesPath() : options.prefsPath);
-  Game game(*store, windowConfig(options));
+  // A replay plays on the saved state it started from, in memory.
+  MemoryPreferenceStore replayStore;
+  std::unique_ptr<PreferenceStore> opened;
+  if (player && !prefsFromJson(player->replay().initialPrefs, replayStore)) {
+    std::fprintf(stderr, "error: --replay: a damaged recording: its saved state\n");
+    return 2;
+  }
+  if (!player) opened = openPreferenceStore(options.prefsPath.empty() ? defaultPreferencesPath() : options.prefsPath);
+  PreferenceStore& store = player ? static_cast<PreferenceStore&>(replayStore) : *opened;
+  std::optional<ReplayRecorder> recorder;
+  if (!options.recordPath.empty()) recorder.emplace(recordingStart(options, store.snapshot()));
+
+  Game game(store, windowConfig(options));
+  if (player) game.ads().setInterstitialAutoCloseSeconds(player->replay().interstitialAutoClose);
   const std::string scene = startScene(options, game.engine());
   if (scene.empty() || !game.engine().hasScene(scene)) {
     std::fprintf(stderr, "error: no scene named '%s'\n", scene.empty() ? "Boot" : scene.c_str());
     return 2;
   }
+  if (recorder) recorder->replay().scene = scene;
 
   GameWindow window(game.engine(), game.joystick(), game.app());
   std::string error;
@@ -122,7 +161,11 @@ int runWindow(const RunOptions& options) {
     std::fprintf(stderr, "error: scene '%s' failed to load\n", scene.c_str());
     return 2;
   }
-  WindowScript script(game, std::move(plan), windowTap(window));
+  WindowScript script(game, std::move(plan), windowTap(window), recorder ? &*recorder : nullptr, player ? &*player : nullptr);
+  const auto clickToken = Button::anyClicked.subscribe([&script](Button& button) {
+    script.notePlayerInput("click", buttonPath(button.gameObject()));
+  });
+  window.overlay()->closed.subscribe([&script] { script.notePlayerInput("close", ""); });
   GameWindowRun run;
   run.driver = &script;
   if (scripted) {
@@ -137,12 +180,25 @@ int runWindow(const RunOptions& options) {
   run.stepsPerFrame = std::max(1, options.stepsPerFrame);
   run.screenshotPath = options.screenshot;
   const int ran = window.run(run);
+  Button::anyClicked.unsubscribe(clickToken);
   if (!script.error().empty()) {
-    std::fprintf(stderr, "error: %s\n", script.error().c_str());
-    return 2;
+    std::fprintf(stderr, "error: %s%s\n", player ? "--replay: " : "", script.error().c_str());
+    return player ? 3 : 2;
   }
-  if (options.dumpPrefs) std::printf("%s\n", prefsAsJson(store->snapshot()).dump().c_str());
-  std::printf("%s\n", script.result().dump().c_str());
+  const nlohmann::ordered_json result = script.result();
+  if (player && !player->checkEnd(game, result)) {
+    std::fprintf(stderr, "error: --replay: %s\n", player->mismatch().c_str());
+    return 3;
+  }
+  if (recorder) {
+    finishRecording(*recorder, game, result);
+    if (!recorder->replay().save(options.recordPath, error)) {
+      std::fprintf(stderr, "error: --record: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  if (options.dumpPrefs) std::printf("%s\n", prefsAsJson(store.snapshot()).dump().c_str());
+  std::printf("%s\n", result.dump().c_str());
   return ran == 0 ? 0 : 2;
 }
 

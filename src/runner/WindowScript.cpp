@@ -12,8 +12,12 @@
 
 namespace ww {
 
-WindowScript::WindowScript(Game& game, Plan plan, ActionRunner::Tap tap)
-    : game_(game), plan_(std::move(plan)), runner_(game, std::move(tap)) {}
+WindowScript::WindowScript(Game& game, Plan plan, ActionRunner::Tap tap, ReplayRecorder* recorder, ReplayPlayer* player)
+    : game_(game), plan_(std::move(plan)), runner_(game, std::move(tap)), tape_(game, runner_, recorder, player) {}
+
+void WindowScript::notePlayerInput(std::string kind, std::string text) {
+  if (!inStep_ && !tape_.replaying()) tape_.note(steps_, std::move(kind), std::move(text));
+}
 
 WindowScript::~WindowScript() = default;
 
@@ -25,8 +29,13 @@ void WindowScript::fail(std::string message) {
 bool WindowScript::runActions() {
   while (nextAction_ < plan_.actions.size()) {
     const Action& action = plan_.actions[nextAction_++];
+    // A tap is recorded as what it did (a click, a close): the screen it fell on may differ on playback.
+    const bool tap = action.kind == Action::Kind::Tap;
+    if (action.kind != Action::Kind::Wait && !tap) tape_.note(steps_, "do", action.text);
     try {
+      inStep_ = !tap;
       waiting_ = runner_.perform(action);
+      inStep_ = true;
     } catch (const ActionFailure& failure) {
       fail(failure.what());
       return false;
@@ -40,7 +49,15 @@ bool WindowScript::runActions() {
 }
 
 void WindowScript::beforeStep() {
-  if (finished_ || steps_ == 0) return;  // the first step starts the scene
+  inStep_ = true;
+  plan();
+  if (!finished_) tape_.beforeStep(steps_);
+  inStep_ = false;
+}
+
+void WindowScript::plan() {
+  if (tape_.replayDone(steps_)) finished_ = true;
+  if (finished_ || steps_ == 0 || tape_.replaying()) return;  // the first step starts the scene
   if (waiting_ > 0) {
     --waiting_;
     return;
@@ -51,6 +68,7 @@ void WindowScript::beforeStep() {
       fail(fmt::format("--bot: scene '{}' holds no match to play", game_.engine().activeSceneName()));
       return;
     }
+    tape_.note(steps_, "bot", "");
     bot_ = std::make_unique<MatchBot>(game_.engine());
   }
   if (bot_) {
@@ -64,6 +82,8 @@ void WindowScript::beforeStep() {
 
 void WindowScript::afterStep() {
   ++steps_;
+  tape_.afterStep(steps_);
+  if (!tape_.failure().empty()) fail(tape_.failure());
   if (!bot_) return;
   bot_->observe();
   if (!bot_->over()) return;
@@ -73,6 +93,7 @@ void WindowScript::afterStep() {
 
 nlohmann::ordered_json WindowScript::result() const {
   if (botResult_) return *botResult_;
+  if (std::optional<nlohmann::ordered_json> watched = tape_.watchedResult()) return *watched;
   return {{"scene", game_.engine().activeSceneName()},
           {"frames", steps_},
           {"seconds", std::round(static_cast<double>(steps_) * ActionRunner::kStepSeconds * 1000.0) / 1000.0}};

@@ -45,10 +45,11 @@ class GameProcess {
     return q + "'";
   }
 
-  static Result run(const std::vector<std::string>& args, const std::string& prefix = {}) {
+  // With errorsToo, what it wrote to standard error comes first in out.
+  static Result run(const std::vector<std::string>& args, const std::string& prefix = {}, bool errorsToo = false) {
     std::string command = prefix + WW_BINARY;
     for (const std::string& a : args) command += " " + quote(a);
-    command += " 2>/dev/null";
+    command += errorsToo ? " 2>&1" : " 2>/dev/null";
     Result result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;

@@ -243,9 +243,11 @@ bool ServiceOverlay::close() {
   if (!closeShown_) return false;
   if (ads_ && ads_->fullScreenAd().kind != FullScreenAdKind::None) {
     closeShown_ = false;
+    closed.emit();
     return ads_->closeFullScreenAd();
   }
   if (services_ && services_->openPanel() != GameServicesPanel::None) {
+    closed.emit();
     services_->closePanel();
     closeShown_ = false;
     return true;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/Event.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/UiOverlay.h"
 
@@ -39,6 +40,7 @@ class ServiceOverlay {
   bool pointerUp(std::int64_t pointerId, Vec2 pixels);
   bool escape();  // true when something closed
   bool close();   // what the close button does; false when nothing was up
+  Event<> closed;  // the player closed what was up (for recording a run)
 
   // Where the close button sits on a framebuffer of that size.
   static Rect closeButtonRect(int width, int height);
