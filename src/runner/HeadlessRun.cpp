@@ -22,6 +22,7 @@
 #include "platform/prefs/PreferenceFile.h"
 #include "runner/Action.h"
 #include "runner/ActionRunner.h"
+#include "runner/AudioOut.h"
 #include "runner/MatchBot.h"
 #include "runner/PrefsJson.h"
 #include "runner/Replay.h"
@@ -83,11 +84,16 @@ class Session {
   Session(const RunOptions& options, PreferenceStore& prefs, std::string gameServicesPath,
           ReplayRecorder* recorder = nullptr, ReplayPlayer* player = nullptr)
       : options_(options),
-        game_(prefs, options_headlessConfig(options, std::move(gameServicesPath))),
+        game_(prefs, withAudioOut(options_headlessConfig(options, std::move(gameServicesPath)), options)),
         actions_(game_),
         tape_(game_, actions_, recorder, player),
         player_(player) {
     if (player) game_.ads().setInterstitialAutoCloseSeconds(player->replay().interstitialAutoClose);
+  }
+
+  static GameConfig withAudioOut(GameConfig config, const RunOptions& o) {
+    config.audioOutPath = o.audioOut;
+    return config;
   }
 
   static GameConfig options_headlessConfig(const RunOptions& o, std::string gameServicesPath = {}) {
@@ -113,6 +119,8 @@ class Session {
   }
 
   void run(const std::vector<Action>& actions) {
+    if (!options_.audioOut.empty())
+      if (std::optional<std::string> problem = audioOutProblem(engine(), options_.audioOut)) throw RunFailure{*problem};
     const std::string& scene = player_ ? player_->replay().scene : options_.scene;
     if (!engine().loadSceneNow(scene)) throw RunFailure{fmt::format("scene '{}' failed to load", scene)};
     if (player_) {
@@ -128,12 +136,14 @@ class Session {
     frames(options_.frames);
   }
 
-  nlohmann::ordered_json result() const {
-    if (botResult_) return *botResult_;
-    if (std::optional<nlohmann::ordered_json> watched = tape_.watchedResult()) return *watched;
-    return {{"scene", game_.engine().activeSceneName()},
-            {"frames", frames_},
-            {"seconds", std::round(static_cast<double>(frames_) * kFrameSeconds * 1000.0) / 1000.0}};
+  nlohmann::ordered_json result() {
+    std::optional<nlohmann::ordered_json> watched = tape_.watchedResult();
+    nlohmann::ordered_json line = botResult_ ? *botResult_ : watched ? *watched : nlohmann::ordered_json{
+        {"scene", game_.engine().activeSceneName()},
+        {"frames", frames_},
+        {"seconds", std::round(static_cast<double>(frames_) * kFrameSeconds * 1000.0) / 1000.0}};
+    if (!options_.audioOut.empty()) line["audio"] = finishAudioOut(engine());
+    return line;
   }
 
  private:

@@ -107,6 +107,7 @@ bool applyRecording(const Replay& replay, RunOptions& options) {
 
 int runWindow(const RunOptions& given) {
   RunOptions options = given;
+  if (!options.audioOut.empty()) std::fprintf(stderr, "warning: --audio-out belongs to --headless runs; ignored in the window\n");
   std::optional<ReplayPlayer> player;
   if (!options.replayPath.empty()) {
     std::string error;

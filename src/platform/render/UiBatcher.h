@@ -19,6 +19,7 @@ class Image;
 class Joystick;
 class Slider;
 class Text;
+class SpriteIcons;
 class UiDrawList;
 class UiOverlay;
 struct UiNode;
@@ -53,6 +54,7 @@ class UiBatcher {
   AtlasImage& atlas_;
   GlyphAtlas& glyphs_;
   IconAtlas& icons_;
+  const SpriteIcons* spriteIcons_ = nullptr;  // of the list being built
   TextLayout layout_;
   std::unordered_map<const Text*, CachedLabel> labels_;
   std::vector<PlacedGlyph> overlayGlyphs_;
