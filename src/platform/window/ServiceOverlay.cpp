@@ -86,7 +86,7 @@ void ServiceOverlay::drawBanners() {
     const Rect strip{0, y, static_cast<float>(width_), h};
     shapes_.box(strip, darker(banner.card.colour, 0.55f));
     const float pad = h * 0.18f;
-    const Rect tag{pad, y + pad, h * 1.1f, h - 2 * pad};
+    const Rect tag{pad, y + pad, h * (portuguese() ? 2.4f : 1.1f), h - 2 * pad};
     shapes_.box(tag, kTag, 4 * unit_);
     shapes_.label(tag, say("AD", "ANÚNCIO"), h * 0.3f, kText, true);
     const Rect words{tag.right() + pad * 2, y, static_cast<float>(width_) - tag.right() - pad * 4, h};
