@@ -124,7 +124,8 @@ int runWindow(const RunOptions& given) {
   WindowScript::Plan plan;
   if (!player && !parseActions(options, plan.actions)) return 2;
   plan.bot = options.bot && !player;
-  const bool scripted = !plan.actions.empty() || plan.bot || player;
+  // A recorded run takes fixed steps too, so its playback takes the same ones.
+  const bool scripted = !plan.actions.empty() || plan.bot || player || !options.recordPath.empty();
   if (scripted && (options.framesGiven || !options.screenshot.empty())) plan.stepsAfter = options.frames;
 
   // A replay plays on the saved state it started from, in memory.

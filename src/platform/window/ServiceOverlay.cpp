@@ -233,7 +233,10 @@ bool ServiceOverlay::pointerDown(std::int64_t pointerId, Vec2 pixels) {
 bool ServiceOverlay::pointerUp(std::int64_t pointerId, Vec2 pixels) {
   const bool pressedClose = pressedPointer_ == pointerId;
   if (pressedClose) pressedPointer_ = -1;
-  if (pressedClose && closeShown_ && close_.contains(pixels)) return close() || true;
+  if (pressedClose && closeShown_ && close_.contains(pixels)) {
+    close();
+    return true;
+  }
   return pressedClose || covers(pixels);
 }
 
