@@ -1,10 +1,10 @@
 // The game in a desktop window: the window, the renderer and the frame loop
 // the engine has none of. Each frame: events, canvases sized, one tick of
-// clamped real time (none while out of focus, which focusChanged reports so
-// sound can pause), the camera after its target, the draw at the app's
-// quality level with the platform's overlay (ads, game-services panels) on
-// top, the vsync-paced swap. Depends on core, render, ui, input, app, ads,
-// game_services.
+// clamped real time or of fixed steps (the engine's frame order, written in
+// core/Engine.h; none while out of focus, which focusChanged reports so sound
+// can pause), the camera after its target, the draw at the app's quality
+// level with the platform's overlay (ads, game-services panels) on top, the
+// vsync-paced swap. Depends on core, render, ui, input, app, ads, game_services.
 #pragma once
 #include <memory>
 #include <string>
