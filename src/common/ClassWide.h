@@ -29,6 +29,7 @@ struct ClassWideValues {
   Ref<SoundManager> emissor;                     // the scene's emitter, shared by the whole program
   std::shared_ptr<InterstitialAd> interstitial;  // replaced by every request
   int32_t matchesSinceLast = 0;                  // matches since the last interstitial; not saved
+  double lastImpactBuzz = -1e9;                  // unscaled time an impact last vibrated the device
 };
 
 extern ClassWideValues classWide;

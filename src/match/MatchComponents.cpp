@@ -7,6 +7,7 @@
 #include "match/AtivadorUIPerk.h"
 #include "match/CellPhonePropRotator.h"
 #include "match/DestroyObjectScript.h"
+#include "match/Desmoronamento.h"
 #include "match/GameManagerScript.h"
 #include "match/ObjectRotator.h"
 #include "match/ObjetoDestruivel.h"
@@ -16,6 +17,7 @@
 #include "match/PontuacaoScript.h"
 #include "match/PowerUpSpawner.h"
 #include "match/SpawnPointsGame.h"
+#include "match/TremorDeImpacto.h"
 #include "platform/EngineDoor.h"
 
 namespace ww {
@@ -29,6 +31,8 @@ void registerMatchComponents() {
   r.addDescribed<ObjetoDestruivel>("ObjetoDestruivel");
   r.addDescribed<DestroyObjectScript>("DestroyObjectScript");
   r.addDescribed<AlteradorDeTamanho>("AlteradorDeTamanho");
+  r.addDescribed<TremorDeImpacto>("TremorDeImpacto");
+  r.addDescribed<Desmoronamento>("Desmoronamento");
 
   r.addDescribed<PontuacaoScript>("PontuacaoScript");
   r.addDescribed<GameManagerScript>("GameManagerScript");

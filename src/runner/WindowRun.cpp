@@ -11,6 +11,7 @@
 #include "platform/core/LocalDate.h"
 #include "platform/prefs/PreferenceFile.h"
 #include "platform/window/GameWindow.h"
+#include "runner/MatchBot.h"
 
 namespace ww {
 namespace {
@@ -48,8 +49,10 @@ class FocusMute {
 
 int runWindow(const RunOptions& options) {
   if (!applyFixedToday(options)) return 2;
-  if (options.bot || !options.actions.empty() || options.dumpPrefs)
-    std::fprintf(stderr, "warning: --bot, --do and --dump-prefs belong to --headless runs; ignored in the window\n");
+  if (!options.actions.empty() || options.dumpPrefs)
+    std::fprintf(stderr, "warning: --do and --dump-prefs belong to --headless runs; ignored in the window\n");
+  if (options.bot && options.screenshot.empty())
+    std::fprintf(stderr, "warning: --bot plays in the window only with --screenshot; ignored\n");
 
   std::unique_ptr<PreferenceStore> store =
       openPreferenceStore(options.prefsPath.empty() ? defaultPreferencesPath() : options.prefsPath);
@@ -80,6 +83,17 @@ int runWindow(const RunOptions& options) {
     run.frames = options.frames > 0 ? options.frames : 1;
     run.fixedStep = true;
     run.screenshotPath = options.screenshot;
+  }
+  // With --screenshot, --bot plays the match the frames show (a match in progress, for pictures).
+  std::unique_ptr<MatchBot> bot;
+  if (options.bot && !options.screenshot.empty() && MatchBot::canPlay(game.engine())) {
+    bot = std::make_unique<MatchBot>(game.engine());
+    run.beforeTick = [&bot] {
+      if (!bot->over()) bot->steer();
+    };
+    run.afterTick = [&bot] {
+      if (!bot->over()) bot->observe();
+    };
   }
   return window.run(run) == 0 ? 0 : 2;
 }

@@ -87,7 +87,9 @@ int GameWindow::run(const GameWindowRun& options) {
     const float step = options.fixedStep ? kFixedStep : realStep;
     sizeCanvases(engine_, width, height);
     if (step > 0) {
+      if (options.beforeTick) options.beforeTick();
       engine_.tick(step);
+      if (options.afterTick) options.afterTick();
       cameraFollow_.update(engine_, engine_.time().delta());
     }
     sizeCanvases(engine_, width, height);  // a scene loaded by this tick draws at the right size too

@@ -4,6 +4,7 @@
 // sound can pause), the camera after its target, the draw at the app's
 // quality level, the vsync-paced swap. Depends on core, render, ui, input, app.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ struct GameWindowRun {
   int frames = 0;              // 0: until the window is closed
   bool fixedStep = false;      // every frame is 1/60 s of game time, whatever the real time
   std::string screenshotPath;  // the last frame as PNG ("" for none)
+  std::function<void()> beforeTick;  // a scripted player's turn before each game step (may be empty)
+  std::function<void()> afterTick;   // and after it
 };
 
 class GameWindow {

@@ -188,6 +188,8 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   if (quality.shadows == ShadowMode::planar) stats.drawCalls += meshPass.drawPlanarShadows(batches, view, light, kGroundHeight);
   stats.drawCalls += meshPass.drawBlended(batches, view, light);
 
+  particleBatcher.setFollowTarget(camera.follow());  // what wreckage is swept round
+  particleBatcher.setAttractedCap(static_cast<size_t>(std::max(0, quality.attractedParticles)));
   particleBatcher.build(engine.findAll<ParticleSystem>(), quality.particleBudget, particles);
   stats.particles = particles.size();
   gl::ParticleView particleView;
