@@ -28,7 +28,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& out) {
                  "  set KEY int|float|text VALUE write a saved key\n"
                  "  load SCENE                   load a scene directly");
   app.add_flag("--dump-prefs", out.dumpPrefs, "print every saved key at exit as one JSON object");
-  app.add_flag("--bot", out.bot, "let the bot play the map to its results");
+  app.add_flag("--bot", out.bot, "let the bot play the map to its results (with --screenshot: the frames shown)");
   app.add_option("--screenshot", out.screenshot, "window mode: save the last frame as PNG");
   app.footer(
       "The last line printed is one JSON object: {\"scene\":...,\"frames\":N,\"seconds\":T},\n"

@@ -3,6 +3,7 @@
 // game stands still then too).
 #include "runner/WindowRun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -17,6 +18,7 @@ namespace ww {
 namespace {
 
 constexpr const char* kStartScenes[] = {"Boot", "Main"};
+constexpr int kBotDrawnFrames = 90;  // drawn at the end of a --bot --screenshot run (fading and trails settle)
 
 std::string startScene(const RunOptions& options, const Engine& engine) {
   if (!options.scene.empty()) return options.scene;
@@ -84,7 +86,9 @@ int runWindow(const RunOptions& options) {
     run.fixedStep = true;
     run.screenshotPath = options.screenshot;
   }
-  // With --screenshot, --bot plays the match the frames show (a match in progress, for pictures).
+  // With --screenshot, --bot plays the match the frames show (a match in
+  // progress, for pictures); only the last few frames are drawn, the same
+  // fixed steps before them are only played.
   std::unique_ptr<MatchBot> bot;
   if (options.bot && !options.screenshot.empty() && MatchBot::canPlay(game.engine())) {
     bot = std::make_unique<MatchBot>(game.engine());
@@ -94,6 +98,7 @@ int runWindow(const RunOptions& options) {
     run.afterTick = [&bot] {
       if (!bot->over()) bot->observe();
     };
+    run.drawFrom = std::max(1, run.frames - kBotDrawnFrames);
   }
   return window.run(run) == 0 ? 0 : 2;
 }

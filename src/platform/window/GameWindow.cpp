@@ -92,6 +92,7 @@ int GameWindow::run(const GameWindowRun& options) {
       if (options.afterTick) options.afterTick();
       cameraFollow_.update(engine_, engine_.time().delta());
     }
+    if (frame < options.drawFrom) continue;
     sizeCanvases(engine_, width, height);  // a scene loaded by this tick draws at the right size too
     renderer_->render(engine_, {width, height, step, &joystick_});
     const bool last = options.frames > 0 && frame >= options.frames;

@@ -24,6 +24,7 @@ struct GameWindowRun {
   int frames = 0;              // 0: until the window is closed
   bool fixedStep = false;      // every frame is 1/60 s of game time, whatever the real time
   std::string screenshotPath;  // the last frame as PNG ("" for none)
+  int drawFrom = 1;            // frames before this one are stepped but not drawn (a scripted lead-in)
   std::function<void()> beforeTick;  // a scripted player's turn before each game step (may be empty)
   std::function<void()> afterTick;   // and after it
 };
