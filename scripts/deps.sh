@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake g++ make pkg-config
   libglfw3-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0
-  libopenal-dev
+  libopenal-dev libebur128-dev
   libsqlite3-dev
   nlohmann-json3-dev libglm-dev libstb-dev libfmt-dev libcli11-dev
   fonts-dejavu-core

@@ -2,6 +2,7 @@
 // out in full, so 0.125 reads 0.13 and 0.1249999 reads 0.12.
 #include "common/TextFormats.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,9 +12,12 @@
 namespace ww {
 
 std::string clockText(float seconds) {
+  if (!std::isfinite(seconds)) return "0:00";
   const double t = seconds;
-  const double minutes = std::floor(t / 60.0);
-  const double secs = std::floor(t - 60.0 * minutes);
+  // "+ 0.0" turns a minus zero into zero. Far beyond a float's exact whole
+  // seconds, 60 x minutes can pass t: the seconds stay within 0..59.
+  const double minutes = std::floor(t / 60.0) + 0.0;
+  const double secs = std::clamp(std::floor(t - 60.0 * minutes), 0.0, 59.0) + 0.0;
   return fmt::format("{:.0f}:{:02.0f}", minutes, secs);
 }
 

@@ -18,12 +18,12 @@ void BuyChestWithGem::lateUpdate() { AtualizarUI(); }
 void BuyChestWithGem::CliqueComprar() {
   const int32_t gems = saved::gems.get();
   if (gems < valorBau) {
-    SoundManager::PlayThrough(emissor, somNegativo, 1.0f);
+    SoundManager::playThrough(emissor, somNegativo, 1.0f);
     return;
   }
-  saved::gems.set(gems - valorBau);
+  saved::gems.add(-int64_t{valorBau});
   saved::anyInt(idBau).add(1);
-  SoundManager::PlayThrough(emissor, somComprar, 1.0f);
+  SoundManager::playThrough(emissor, somComprar, 1.0f);
 }
 
 void BuyChestWithGem::AtualizarUI() {

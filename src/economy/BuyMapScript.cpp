@@ -26,7 +26,7 @@ void BuyMapScript::CliqueBotaoCompraMapa() {
   const int32_t coins = saved::coins.get();
   if (coins >= valorMapa) {
     saved::mapOwned(nomeMapa).set(1);
-    saved::coins.set(saved::coins.get() - valorMapa);
+    saved::coins.add(-int64_t{valorMapa});
   }
   CarregarDados();
 }

@@ -14,7 +14,7 @@ void ComprarPerk::onEnable() { CarregarDados(); }
 void ComprarPerk::CliqueComprarPerk() {
   const int32_t coins = saved::coins.get();
   if (coins >= precoPerk) {
-    saved::coins.set(coins - precoPerk);
+    saved::coins.add(-int64_t{precoPerk});
     saved::perkStock(nomePerk).add(1);
   }
   AtualizarPrecos();

@@ -37,26 +37,26 @@ LootBoxManager::LootBoxManager()
 void LootBoxManager::start() { emissor = Ref<SoundManager>(engine().findFirst<SoundManager>()); }
 
 void LootBoxManager::AbrirLootBoxComum() {
-  if (!TakeBoxFromStock(saved::boxesCommon, saved::openedCommon)) return;
-  DrawAndCreditPrizes(3, {bgPremioComum, imgPremioComum, txtPremioComum});
+  if (!takeBoxFromStock(saved::boxesCommon, saved::openedCommon)) return;
+  drawAndCreditPrizes(3, {bgPremioComum, imgPremioComum, txtPremioComum});
   AnimBoxComum();
 }
 
 void LootBoxManager::AbrirLootBoxEpica() {
-  if (!TakeBoxFromStock(saved::boxesEpic, saved::openedEpic)) return;
-  DrawAndCreditPrizes(5, {bgsPremiosEpic, imgsPremioEpic, txtPremiosEpic});
+  if (!takeBoxFromStock(saved::boxesEpic, saved::openedEpic)) return;
+  drawAndCreditPrizes(5, {bgsPremiosEpic, imgsPremioEpic, txtPremiosEpic});
   AnimLootBoxEpica();
 }
 
 void LootBoxManager::AbrirLootBoxLendaria() {
-  if (!TakeBoxFromStock(saved::boxesLegendary, saved::openedLegendary)) return;
-  DrawAndCreditPrizes(9, {bgsPremiosLendarios, imgsPremioLendario, txtPremiosLendario});
+  if (!takeBoxFromStock(saved::boxesLegendary, saved::openedLegendary)) return;
+  drawAndCreditPrizes(9, {bgsPremiosLendarios, imgsPremioLendario, txtPremiosLendario});
   AnimLootBoxLendaria();
 }
 
-bool LootBoxManager::TakeBoxFromStock(const IntKey& stock, const IntKey& opened) {
+bool LootBoxManager::takeBoxFromStock(const IntKey& stock, const IntKey& opened) {
   if (stock.get() == 0) {
-    SoundManager::PlayThrough(emissor, somNegativo, 1.0f);
+    SoundManager::playThrough(emissor, somNegativo, 1.0f);
     return false;
   }
   opened.add(1);
@@ -67,7 +67,7 @@ bool LootBoxManager::TakeBoxFromStock(const IntKey& stock, const IntKey& opened)
 
 // Each prize reaches the saved state as soon as its card is filled, so the
 // whole box is credited before its chest display shows.
-void LootBoxManager::DrawAndCreditPrizes(int prizeCount, const CardLists& cards) {
+void LootBoxManager::drawAndCreditPrizes(int prizeCount, const CardLists& cards) {
   std::vector<Premio> premios(static_cast<size_t>(prizeCount));
   for (size_t i = 0; i < premios.size(); ++i) {
     premios[i] = GerarPremio(premios[i]);
@@ -86,7 +86,7 @@ LootBoxManager::Premio LootBoxManager::GerarPremio(Premio p) {
     p.corFundo = corComum;
   } else if (r <= 90) {
     p.idPremio = tipoPerk[static_cast<size_t>(NumAleatorio(static_cast<int32_t>(tipoPerk.size())))];
-    p.sprPremio = PerkPicture(p.idPremio);
+    p.sprPremio = perkPicture(p.idPremio);
     p.valorPremio = refPerks[static_cast<size_t>(NumAleatorio(static_cast<int32_t>(refPerks.size())))];
     p.corFundo = corEpic;
   } else {
@@ -98,7 +98,7 @@ LootBoxManager::Premio LootBoxManager::GerarPremio(Premio p) {
   return p;
 }
 
-const std::string& LootBoxManager::PerkPicture(const std::string& perkKey) const {
+const std::string& LootBoxManager::perkPicture(const std::string& perkKey) const {
   if (perkKey == "qtdSize") return sprSizePerk;
   if (perkKey == "qtdTime") return sprTimePerk;
   if (perkKey == "qtdSpeed") return sprSpeedPerk;
@@ -109,12 +109,12 @@ void LootBoxManager::RegistrarPremio(const Premio& p) { saved::anyInt(p.idPremio
 
 int32_t LootBoxManager::NumAleatorio(int32_t max) { return random().range(0, max); }
 
-void LootBoxManager::AnimBoxComum() { ShowOnlyChest(comumChest, epicChest, legendaryChest); }
-void LootBoxManager::AnimLootBoxEpica() { ShowOnlyChest(epicChest, comumChest, legendaryChest); }
-void LootBoxManager::AnimLootBoxLendaria() { ShowOnlyChest(legendaryChest, comumChest, epicChest); }
+void LootBoxManager::AnimBoxComum() { showOnlyChest(comumChest, epicChest, legendaryChest); }
+void LootBoxManager::AnimLootBoxEpica() { showOnlyChest(epicChest, comumChest, legendaryChest); }
+void LootBoxManager::AnimLootBoxLendaria() { showOnlyChest(legendaryChest, comumChest, epicChest); }
 
 // Off, then on: restarts the display's card reveal even when it was showing.
-void LootBoxManager::ShowOnlyChest(const Ref<GameObject>& shown, const Ref<GameObject>& hiddenA,
+void LootBoxManager::showOnlyChest(const Ref<GameObject>& shown, const Ref<GameObject>& hiddenA,
                                    const Ref<GameObject>& hiddenB) {
   setActiveIfPresent(shown, false);
   setActiveIfPresent(shown, true);

@@ -83,10 +83,10 @@ class LootBoxManager : public Component {
   };
 
   // Returns false (after the refusal sound) when the box is not in stock.
-  bool TakeBoxFromStock(const IntKey& stock, const IntKey& opened);
-  void DrawAndCreditPrizes(int prizeCount, const CardLists& cards);
-  const std::string& PerkPicture(const std::string& perkKey) const;
-  void ShowOnlyChest(const Ref<GameObject>& shown, const Ref<GameObject>& hiddenA,
+  bool takeBoxFromStock(const IntKey& stock, const IntKey& opened);
+  void drawAndCreditPrizes(int prizeCount, const CardLists& cards);
+  const std::string& perkPicture(const std::string& perkKey) const;
+  void showOnlyChest(const Ref<GameObject>& shown, const Ref<GameObject>& hiddenA,
                      const Ref<GameObject>& hiddenB);
 };
 

@@ -19,18 +19,18 @@ void LootBoxOpener::onDisable() {
 }
 
 Sequence LootBoxOpener::AbrirCartoes() {
-  SoundManager::PlayThrough(emissor, somAbriu, 1.0f);
+  SoundManager::playThrough(emissor, somAbriu, 1.0f);
   co_await seconds(kOpeningPause);
   for (const Ref<GameObject>& card : crds) {
     if (GameObject* c = card.get()) c->setActive(true);
-    SoundManager::PlayThrough(emissor, RandomCardSound(), 1.0f);
+    SoundManager::playThrough(emissor, randomCardSound(), 1.0f);
     co_await seconds(kCardPause);
   }
   if (GameObject* button = btnColetar.get()) button->setActive(true);
 }
 
 // Drawn anew for every card; with no clips listed the card shows silently.
-ClipPtr LootBoxOpener::RandomCardSound() {
+ClipPtr LootBoxOpener::randomCardSound() {
   if (somCrdPopUp.empty()) return nullptr;
   return somCrdPopUp[static_cast<size_t>(random().range(0, static_cast<int32_t>(somCrdPopUp.size())))];
 }

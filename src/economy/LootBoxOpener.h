@@ -27,7 +27,7 @@ class LootBoxOpener : public Component {
   Sequence AbrirCartoes();
 
  private:
-  ClipPtr RandomCardSound();
+  ClipPtr randomCardSound();
 };
 
 }  // namespace ww

@@ -49,7 +49,7 @@ void MenuStatsScript::ChecarQtdBaus() {
   qtdComum = saved::boxesCommon.get();
   qtdEpic = saved::boxesEpic.get();
   qtdLendario = saved::boxesLegendary.get();
-  qtdTotal = qtdComum + qtdEpic + qtdLendario;
+  qtdTotal = clampToInt32(int64_t{qtdComum} + qtdEpic + qtdLendario);
   setText(txtQtdTotaisBaus, std::to_string(qtdTotal) + "!");
   setText(txtQtdComum, std::to_string(qtdComum) + "!");
   setText(txtQtdEpic, std::to_string(qtdEpic) + "!");

@@ -27,7 +27,7 @@ void setColor(const Ref<Text>& label, Color color) {
 
 void ScriptCompraSkins::start() {
   lingua = systemLanguage();
-  PostarRecorde();
+  postRecord();
   PegarVariaveis();
   CarregarInformacoes();
   CarregarSkin(idAtual);
@@ -35,9 +35,8 @@ void ScriptCompraSkins::start() {
 
 void ScriptCompraSkins::update() { AtualizarQtdMoedas(); }
 
-void ScriptCompraSkins::PostarRecorde() {
+void ScriptCompraSkins::postRecord() {
   const float recorde = saved::recordCity.get();
-  if (!std::isfinite(recorde)) return;  // a damaged value has no whole number to post
   PlayGamesScript::AddLeaderboard(GameServicesSettings::leaderboard_highest_city_dfestruction,
                                   static_cast<int64_t>(std::trunc(static_cast<double>(recorde))));
 }
@@ -54,31 +53,31 @@ void ScriptCompraSkins::PegarVariaveis() { idAtual = saved::selectedSkin.get(); 
 
 void ScriptCompraSkins::NextButtonPress() {
   idAtual += 1;
-  if (idAtual > LastIndex()) idAtual = 0;
+  if (idAtual > lastIndex()) idAtual = 0;
   CarregarInformacoes();
   CarregarSkin(idAtual);
 }
 
 void ScriptCompraSkins::PreviousButtonPress() {
   idAtual -= 1;
-  if (idAtual < 0) idAtual = LastIndex();
+  if (idAtual < 0) idAtual = lastIndex();
   CarregarInformacoes();
   CarregarSkin(idAtual);
 }
 
 void ScriptCompraSkins::Comprar() {
   const int32_t skin = idAtual;
-  if (!HasPrice(skin)) return;
+  if (!hasPrice(skin)) return;
   const IntKey owned = saved::skinOwned(skin);
   if (owned.get() == 1 || skin == 0) {
     SelectTornado();
     return;
   }
-  const int32_t price = PriceOf(skin);
+  const int32_t price = priceOf(skin);
   const int32_t coins = saved::coins.get();
   if (coins < price) return;
   if (owned.get() != 0 || price == kNotForSalePrice) return;
-  saved::coins.set(coins - price);
+  saved::coins.add(-int64_t{price});
   saved::selectedSkin.set(skin);
   owned.set(1);
   CarregarSkin(skin);
@@ -87,8 +86,8 @@ void ScriptCompraSkins::Comprar() {
 
 void ScriptCompraSkins::SelectTornado() {
   const int32_t skin = idAtual;
-  if (!HasPrice(skin)) return;
-  if (saved::skinOwned(skin).get() != 1 && PriceOf(skin) != 0) return;
+  if (!hasPrice(skin)) return;
+  if (saved::skinOwned(skin).get() != 1 && priceOf(skin) != 0) return;
   saved::selectedSkin.set(skin);
   CarregarInformacoes();
   CarregarSkin(skin);
@@ -96,8 +95,8 @@ void ScriptCompraSkins::SelectTornado() {
 
 void ScriptCompraSkins::CarregarInformacoes() {
   const int32_t skin = idAtual;
-  if (!HasPrice(skin)) return;
-  const int32_t price = PriceOf(skin);
+  if (!hasPrice(skin)) return;
+  const int32_t price = priceOf(skin);
   const bool portuguese = isPortuguese(lingua);
   Color color = corTem;
   if (saved::selectedSkin.get() == skin) {
@@ -131,7 +130,7 @@ void ScriptCompraSkins::AtualizarQtdMoedas() {
 
 // A skin index outside the price list (scene lists of unequal length, or a
 // damaged saved index) has no state to show and cannot be bought.
-bool ScriptCompraSkins::HasPrice(int32_t skin) const {
+bool ScriptCompraSkins::hasPrice(int32_t skin) const {
   return skin >= 0 && static_cast<size_t>(skin) < precos.size();
 }
 

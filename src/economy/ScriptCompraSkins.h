@@ -44,10 +44,10 @@ class ScriptCompraSkins : public Component {
   void CarregarSkin(int32_t idParaAtivar);
   void EscreverBtnCompra(const std::string& txtPort, const std::string& txtIng);
   void AtualizarQtdMoedas();
-  void PostarRecorde();
-  bool HasPrice(int32_t skin) const;
-  int32_t PriceOf(int32_t skin) const { return precos[static_cast<size_t>(skin)]; }
-  int32_t LastIndex() const { return static_cast<int32_t>(tornados.size()) - 1; }
+  void postRecord();
+  bool hasPrice(int32_t skin) const;
+  int32_t priceOf(int32_t skin) const { return precos[static_cast<size_t>(skin)]; }
+  int32_t lastIndex() const { return static_cast<int32_t>(tornados.size()) - 1; }
 };
 
 }  // namespace ww

@@ -8,6 +8,7 @@
 #include "platform/game_services/GameServicesStore.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/OpenAudioBackend.h"
+#include "platform/audio/RecordingAudioBackend.h"
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/scene_data/JsonSceneSource.h"
 #include "platform/tween/TweenSystem.h"
@@ -46,11 +47,13 @@ Game::Game(PreferenceStore& prefs, const GameConfig& config) : prefs_(prefs) {
       config.sceneDirectory.empty() ? std::string(WW_ASSET_DIR "/scenes") : config.sceneDirectory));
   engine_.setService<PreferenceStore>(&prefs_);
   engine_.setService<Joystick>(&joystick_);
+  engine_.setService<SpriteIcons>(&spriteIcons_);
   engine_.setService<AppServices>(&app_);
   if (!config.language.empty()) app_.setLanguageOverride(config.language);
   engine_.addSystem<PhysicsSystem>();
   engine_.addSystem<TweenSystem>();
-  engine_.addSystem<AudioSystem>(openAudioBackend(!config.headless));
+  if (config.audioOutPath.empty()) engine_.addSystem<AudioSystem>(openAudioBackend(!config.headless));
+  else engine_.addSystem<AudioSystem>(std::make_unique<RecordingAudioBackend>(config.audioOutPath));
   gameServices_ = std::make_unique<GameServices>(openGameServicesStore(config.gameServicesPath));
   engine_.setService<GameServices>(gameServices_.get());
   ads_ = &engine_.addSystem<AdProvider>(engine_, promotionCards());

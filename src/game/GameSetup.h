@@ -13,6 +13,7 @@
 #include "platform/game_services/GameServices.h"
 #include "platform/input/Joystick.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/ui/SpriteIcons.h"
 
 namespace ww {
 
@@ -22,6 +23,7 @@ struct GameConfig {
   std::optional<uint32_t> seed;
   std::string sceneDirectory;      // "" for the shipped assets/scenes
   std::string gameServicesPath;    // the saved-state file its tables sit in; "" keeps them in memory
+  std::string audioOutPath;        // headless: mix the run's sound into this WAV file
 };
 
 // Registers every engine and game component type (idempotent).
@@ -44,6 +46,7 @@ class Game {
   Engine engine_;
   PreferenceStore& prefs_;
   Joystick joystick_;
+  SpriteIcons spriteIcons_;  // what each sprite draws as, filled by the loaded scenes
   AppServices app_;
   std::unique_ptr<GameServices> gameServices_;
   AdProvider* ads_ = nullptr;

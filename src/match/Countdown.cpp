@@ -15,7 +15,7 @@ void showLabel(const Ref<Text>& label, bool shown) {
 Sequence Countdown::play(Ref<Text> label, Ref<SoundManager> emissor, ClipPtr sound, std::function<void()> then) {
   for (const char* word : kCountdownWords) {
     showLabel(label, true);
-    SoundManager::PlayThrough(emissor, sound, 1.0f);
+    SoundManager::playThrough(emissor, sound, 1.0f);
     setTextIfSet(label, word);
     co_await seconds(0.9f);
     showLabel(label, false);

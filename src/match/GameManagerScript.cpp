@@ -17,7 +17,7 @@ void GameManagerScript::start() {
   emissor = Ref<SoundManager>(engine().findFirst<SoundManager>());
   CarregarPerks();
   CarregarVariaveis();
-  startSequence(ContagemRegressiva());
+  startSequence(runCountdown());
 }
 
 void GameManagerScript::CarregarPerks() {
@@ -42,7 +42,7 @@ void GameManagerScript::CarregarVariaveis() {
   pontos = Ref<PontuacaoScript>(engine().findFirst<PontuacaoScript>());
 }
 
-Sequence GameManagerScript::ContagemRegressiva() {
+Sequence GameManagerScript::runCountdown() {
   IniciarTutorial();
   return Countdown::play(txtTimer, emissor, countDownSound, [this] {
     FecharTutorial();
@@ -75,9 +75,9 @@ void GameManagerScript::NiceTimer(float timer) {
   setTextIfSet(txtTimer, clockText(std::max(0.0f, timer)));
 }
 
-void GameManagerScript::AdicionarTempoExtra(float segundos) { startSequence(MostrarTempoExtra(segundos)); }
+void GameManagerScript::AdicionarTempoExtra(float segundos) { startSequence(showExtraTime(segundos)); }
 
-Sequence GameManagerScript::MostrarTempoExtra(float segundos) {
+Sequence GameManagerScript::showExtraTime(float segundos) {
   const Color before = txtTimer ? txtTimer->color() : Color::white();
   timerPartida += segundos;
   if (txtTimer) txtTimer->setColor(corTempoExtra);
@@ -93,13 +93,13 @@ void GameManagerScript::DarGameOver() {
   const double earned = multiplicadorCoinsFase * (percentage * multiplicadorMoedas);
   const int32_t coins = static_cast<int32_t>(std::floor(earned));
   saved::coins.add(coins);
-  KeepBestPercentage(static_cast<float>(percentage));
+  keepBestPercentage(static_cast<float>(percentage));
   setTextIfSet(txtMoedasGameOver, ": " + std::to_string(coins));
   setTextIfSet(txtPontuacaoGameOver, percentText(percentage));
   if (imgFillPontos) imgFillPontos->setFillAmount(pontos ? pontos->RetornarValorImageFill() : 0.0f);
 }
 
-void GameManagerScript::KeepBestPercentage(float percentage) {
+void GameManagerScript::keepBestPercentage(float percentage) {
   const FloatKey record = saved::recordKey(faseMomentoGameOver);
   if (percentage < record.get()) return;  // an equal result is stored and posted again
   record.set(percentage);

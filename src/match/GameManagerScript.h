@@ -52,9 +52,9 @@ class GameManagerScript : public Component {
   void CarregarVariaveis();
 
  private:
-  Sequence ContagemRegressiva();
-  Sequence MostrarTempoExtra(float segundos);
-  void KeepBestPercentage(float percentage);
+  Sequence runCountdown();
+  Sequence showExtraTime(float segundos);
+  void keepBestPercentage(float percentage);
 };
 
 }  // namespace ww

@@ -28,11 +28,11 @@ void ObjetoDestruivel::onTriggerEnter(GameObject& other) {
 
 void ObjetoDestruivel::DestruirObjeto() {
   destroyed_ = true;
-  if (audioEffect) SoundManager::PlayThrough(classWide.emissor, audioEffect, kSoundVolume);
+  if (audioEffect) SoundManager::playThrough(classWide.emissor, audioEffect, kSoundVolume);
   PontuacaoScript::qtdAtualDestruidos += 1;
-  CountForMissions();
+  countForMissions();
   if (mesh) mesh->setEnabled(false);
-  DisableCollider();
+  disableCollider();
   for (const Ref<GameObject>& part : filhosParaDestruir)
     if (part) engine().destroy(*part);
   for (const Ref<GameObject>& effect : explosoesParaSeremDestruidas) {
@@ -47,7 +47,7 @@ void ObjetoDestruivel::DestruirObjeto() {
   }
 }
 
-void ObjetoDestruivel::CountForMissions() const {
+void ObjetoDestruivel::countForMissions() const {
   // The score already counts the object; a failing mission count must not
   // stop the rest of the destruction.
   try {
@@ -59,7 +59,7 @@ void ObjetoDestruivel::CountForMissions() const {
   }
 }
 
-void ObjetoDestruivel::DisableCollider() {
+void ObjetoDestruivel::disableCollider() {
   if (bxCollider) {
     bxCollider->setEnabled(false);
     return;

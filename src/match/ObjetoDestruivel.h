@@ -30,11 +30,11 @@ class ObjetoDestruivel : public Component {
   void onTriggerEnter(GameObject& other) override;
   void DestruirObjeto();
 
-  bool destruido() const { return destroyed_; }
+  bool isDestroyed() const { return destroyed_; }
 
  private:
-  void CountForMissions() const;
-  void DisableCollider();
+  void countForMissions() const;
+  void disableCollider();
   // Set by the first destruction: an object whose collider field was left
   // empty must still never be counted twice.
   bool destroyed_ = false;

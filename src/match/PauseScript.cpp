@@ -5,17 +5,26 @@
 
 namespace ww {
 
-void PauseScript::PausarJogo() { startSequence(PausaAtrasada()); }
+void PauseScript::PausarJogo() {
+  if (pausePending_ || engine().time().timeScale() == 0.0f) return;
+  pausePending_ = true;
+  startSequence(PausaAtrasada());
+}
 
 Sequence PauseScript::PausaAtrasada() {
   co_await seconds(kPauseDelaySeconds);
+  pausePending_ = false;
   engine().time().setTimeScale(0.0f);
 }
 
-void PauseScript::DespausarJogo() { engine().time().setTimeScale(1.0f); }
+void PauseScript::DespausarJogo() {
+  stopAllSequences();  // the only sequence here is the pending pause
+  pausePending_ = false;
+  engine().time().setTimeScale(1.0f);
+}
 
 void PauseScript::VoltarParaMenu() {
-  engine().time().setTimeScale(1.0f);
+  DespausarJogo();
   engine().loadScene("Main");
 }
 

@@ -1,6 +1,8 @@
 // The pause screen's buttons, all through the global time scale: pausing
-// lands 0.35 s of game time after the press (a resume meanwhile does not
-// cancel it), resuming and going back to the menu act at once.
+// lands 0.35 s of game time after the press, resuming and going back to the
+// menu act at once. A resume also cancels a pause still on its way, and a
+// pause pressed while one is pending or in force adds nothing, so the game
+// can never freeze after the resume button was pressed.
 #pragma once
 #include "platform/EngineDoor.h"
 
@@ -11,12 +13,18 @@ class PauseScript : public Component {
   static void describe(TypeBuilder<PauseScript>& type);  // scene-data fields and bound operations
   static constexpr float kPauseDelaySeconds = 0.35f;
 
+  void onDisable() override { pausePending_ = false; }  // a switched-off object ends its sequences
+
   void PausarJogo();
   void DespausarJogo();
   void VoltarParaMenu();
 
+  bool pausePending() const { return pausePending_; }
+
  private:
   Sequence PausaAtrasada();
+
+  bool pausePending_ = false;
 };
 
 }  // namespace ww

@@ -82,22 +82,22 @@ void PlayerTornado::InstanciarEDestruirAlgo(const PrefabRef& objeto, Vec3 posica
 }
 
 void PlayerTornado::onTriggerEnter(GameObject& other) {
-  if (other.compareTag("time")) TakeTimePickUp(other);
-  if (other.compareTag("atomica")) TakeNukePickUp(other);
+  if (other.compareTag("time")) takeTimePickUp(other);
+  if (other.compareTag("atomica")) takeNukePickUp(other);
 }
 
-void PlayerTornado::TakeTimePickUp(GameObject& pickUp) {
+void PlayerTornado::takeTimePickUp(GameObject& pickUp) {
   engine().destroy(pickUp);
-  SoundManager::PlayThrough(emissor, somTimer, kPickUpVolume);
+  SoundManager::playThrough(emissor, somTimer, kPickUpVolume);
   InstanciarEDestruirAlgo(explosaoTimer, transform().position());
   // On a time-attack map there is no clock to extend; the pick-up is still taken.
   if (GameManagerScript* match = engine().findFirst<GameManagerScript>())
     match->AdicionarTempoExtra(kTimePickUpSeconds);
 }
 
-void PlayerTornado::TakeNukePickUp(GameObject& pickUp) {
+void PlayerTornado::takeNukePickUp(GameObject& pickUp) {
   engine().destroy(pickUp);
-  SoundManager::PlayThrough(emissor, somNuke, kPickUpVolume);
+  SoundManager::playThrough(emissor, somNuke, kPickUpVolume);
   // The blast's own trigger volume does the destroying (ObjetoDestruivel).
   InstanciarEDestruirAlgo(explosaoNuke, transform().position());
 }

@@ -40,8 +40,8 @@ class PlayerTornado : public Component {
   void InstanciarEDestruirAlgo(const PrefabRef& objeto, Vec3 posicao);
 
  private:
-  void TakeTimePickUp(GameObject& pickUp);
-  void TakeNukePickUp(GameObject& pickUp);
+  void takeTimePickUp(GameObject& pickUp);
+  void takeNukePickUp(GameObject& pickUp);
 };
 
 }  // namespace ww

@@ -78,12 +78,12 @@ void PontuacaoScript::DarGameOver() {
   const int32_t coins = CalcularMoedas();
   saved::coins.add(coins);
   log::info(fmt::format("Tempo de: {}", tempoDeGameplay));
-  KeepBestTime();
+  keepBestTime();
   setTextIfSet(txtMoedasGameOver, ": " + std::to_string(coins));
   setTextIfSet(txtPontuacaoGameOver, NiceTimer(tempoDeGameplay));
 }
 
-void PontuacaoScript::KeepBestTime() {
+void PontuacaoScript::keepBestTime() {
   const FloatKey best = saved::recordKey(nomeMapa);
   const float stored = best.get();
   // 0 means no time yet; a time equal to the record does not beat it.

@@ -50,7 +50,7 @@ class PontuacaoScript : public Component {
   Sequence IniciarPartida();
 
  private:
-  void KeepBestTime();
+  void keepBestTime();
 };
 
 }  // namespace ww

@@ -20,12 +20,12 @@ int32_t PowerUpSpawner::Porcentagem() { return random().range(0, 100); }
 
 void PowerUpSpawner::EscolherPosicaoAleatoria() {
   if (Porcentagem() >= 50) return;  // this try places nothing
-  if (!AnyLocationFree()) {
+  if (!anyLocationFree()) {
     // A map with fewer locations than tries would otherwise redraw forever.
     log::warning("PowerUpSpawner: every pick-up location is taken; placing no more");
     return;
   }
-  const int32_t location = DrawFreeLocation();
+  const int32_t location = drawFreeLocation();
   posicoesDisponiveis[static_cast<size_t>(location)] = 1;
   const PrefabRef& pickUp = Porcentagem() < 60 ? PowerUpTempo : PowerUpNuke;
   const Ref<GameObject>& place = spawnLocations[static_cast<size_t>(location)];
@@ -34,11 +34,11 @@ void PowerUpSpawner::EscolherPosicaoAleatoria() {
   engine().instantiate(*pickUp, Vec3(at.x, kPickUpHeight, at.z));
 }
 
-bool PowerUpSpawner::AnyLocationFree() const {
+bool PowerUpSpawner::anyLocationFree() const {
   return std::find(posicoesDisponiveis.begin(), posicoesDisponiveis.end(), 0) != posicoesDisponiveis.end();
 }
 
-int32_t PowerUpSpawner::DrawFreeLocation() {
+int32_t PowerUpSpawner::drawFreeLocation() {
   const int32_t count = static_cast<int32_t>(posicoesDisponiveis.size());
   int32_t location = PegarIDAleatorioEmVetor(count);
   while (posicoesDisponiveis[static_cast<size_t>(location)] != 0) location = PegarIDAleatorioEmVetor(count);

@@ -28,8 +28,8 @@ class PowerUpSpawner : public Component {
   int32_t Porcentagem();
 
  private:
-  bool AnyLocationFree() const;
-  int32_t DrawFreeLocation();
+  bool anyLocationFree() const;
+  int32_t drawFreeLocation();
 };
 
 }  // namespace ww

@@ -5,8 +5,13 @@
 //
 //   saved::coins.add(payout);            // read, add, write back
 //   saved::missionId(slot).get();        // composed key "idm0".."idm2"
+//
+// Integer arithmetic on saved values saturates at the 32-bit limits instead
+// of wrapping, and balances and stocks never read or store below 0 whatever
+// the file held. A stored float that is not finite reads as missing.
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -17,16 +22,26 @@ class PreferenceStore;
 // The store of the running game (the engine's PreferenceStore service).
 PreferenceStore& prefs();
 
+// A 64-bit result brought back into the 32-bit range, at the nearer limit.
+constexpr int32_t clampToInt32(int64_t value) {
+  if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+  if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(value);
+}
+constexpr int32_t saturatingAdd(int32_t value, int64_t amount) { return clampToInt32(int64_t{value} + amount); }
+
 struct IntKey {
   std::string name;
-  int32_t get() const;
-  void set(int32_t value) const;
-  void add(int32_t amount) const { set(get() + amount); }
+  int32_t lowest = std::numeric_limits<int32_t>::min();  // 0 for balances and stocks
+
+  int32_t get() const;                 // never below `lowest`
+  void set(int32_t value) const;       // a value below `lowest` is stored as `lowest`
+  void add(int64_t amount) const;      // saturating; spend with add(-price)
 };
 
 struct FloatKey {
   std::string name;
-  float get() const;
+  float get() const;  // a stored NaN or infinity reads as missing (0.0), with a warning
   void set(float value) const;
 };
 
@@ -39,22 +54,22 @@ struct TextKey {
 namespace saved {
 
 // Balances and level.
-inline const IntKey coins{"coins"};
-inline const IntKey gems{"gems"};
-inline const IntKey level{"LVLAtual"};
-inline const IntKey xp{"XPAtual"};
+inline const IntKey coins{"coins", 0};
+inline const IntKey gems{"gems", 0};
+inline const IntKey level{"LVLAtual", 0};
+inline const IntKey xp{"XPAtual", 0};
 
 // Perk stocks; also reached as "qtd" + perk name.
-inline const IntKey perkSize{"qtdSize"};
-inline const IntKey perkTime{"qtdTime"};
-inline const IntKey perkSpeed{"qtdSpeed"};
-inline const IntKey perkDoubleCoins{"qtdDoubleCoins"};
-inline IntKey perkStock(std::string_view perkName) { return {"qtd" + std::string(perkName)}; }
+inline const IntKey perkSize{"qtdSize", 0};
+inline const IntKey perkTime{"qtdTime", 0};
+inline const IntKey perkSpeed{"qtdSpeed", 0};
+inline const IntKey perkDoubleCoins{"qtdDoubleCoins", 0};
+inline IntKey perkStock(std::string_view perkName) { return {"qtd" + std::string(perkName), 0}; }
 
 // Loot boxes in stock and ever opened.
-inline const IntKey boxesCommon{"numComum"};
-inline const IntKey boxesEpic{"numEpico"};
-inline const IntKey boxesLegendary{"numLendario"};
+inline const IntKey boxesCommon{"numComum", 0};
+inline const IntKey boxesEpic{"numEpico", 0};
+inline const IntKey boxesLegendary{"numLendario", 0};
 inline const IntKey openedCommon{"openCommon"};
 inline const IntKey openedEpic{"openEpic"};
 inline const IntKey openedLegendary{"openLegendary"};
@@ -91,7 +106,7 @@ inline const FloatKey recordCity{"recorde"};
 inline const FloatKey recordMegaCity{"recordeMega"};
 inline FloatKey recordKey(std::string_view name) { return {std::string(name)}; }   // per-map record / best time
 inline IntKey mapOwned(std::string_view mapName) { return {std::string(mapName)}; }  // 1 once bought
-inline IntKey anyInt(std::string_view name) { return {std::string(name)}; }        // a key named by data
+IntKey anyInt(std::string_view name);  // a key named by data; a balance or stock name keeps its floor of 0
 
 }  // namespace saved
 }  // namespace ww

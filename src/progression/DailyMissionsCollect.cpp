@@ -106,7 +106,7 @@ void DailyMissionsCollect::ColetarMissao(int32_t id) {
   if (!prizeKey.empty()) saved::anyInt(prizeKey).add(saved::missionPrizeAmount(id).get());
   saved::missionId(id).set("");
   saved::rewardProgress.add(bigRewardPoints(prizeKey));
-  SoundManager::PlayThrough(emissor, somCollectPrize, 1.0f);
+  SoundManager::playThrough(emissor, somCollectPrize, 1.0f);
   vibrateOnce();
   saved::completedMissions.add(1);
   PreencherUI();
@@ -127,7 +127,7 @@ void DailyMissionsCollect::CollectBigReward() {
   if (saved::rewardProgress.get() < kPontosBigReward) return;
   saved::boxesLegendary.add(1);
   saved::rewardProgress.add(-kPontosBigReward);  // points above 30 carry over
-  SoundManager::PlayThrough(emissor, somCollectBigPrize, 1.0f);
+  SoundManager::playThrough(emissor, somCollectBigPrize, 1.0f);
   vibrateOnce();
   PreencherUI();
 }
@@ -137,7 +137,7 @@ void DailyMissionsCollect::AtivarNotificacao() {
   // Off and on again restarts whatever effect the marker carries.
   imgNotificacao->setActive(false);
   imgNotificacao->setActive(true);
-  SoundManager::PlayThrough(emissor, somNotific, 1.0f);
+  SoundManager::playThrough(emissor, somNotific, 1.0f);
   vibrateOnce();
 }
 

@@ -31,7 +31,7 @@ void raiseShownNumber(Text* label) {
   int32_t value = 0;
   const auto [end, error] = std::from_chars(shown.data(), shown.data() + shown.size(), value);
   if (error != std::errc() || end != shown.data() + shown.size()) return;
-  label->setText(std::to_string(value + 1));
+  label->setText(std::to_string(saturatingAdd(value, 1)));
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ int32_t LevelSystemCalculator::CalcularXP() const {
 void LevelSystemCalculator::CarregarUI(int32_t xpTotal) {
   const int32_t level = saved::level.get();
   if (txtLevelAtual) txtLevelAtual->setText(std::to_string(level));
-  if (txtProxLevel) txtProxLevel->setText(std::to_string(level + 1));
+  if (txtProxLevel) txtProxLevel->setText(std::to_string(saturatingAdd(level, 1)));
   if (txtXPWon) txtXPWon->setText("Total: " + groupedAmount(xpTotal) + "XP");
 }
 
@@ -121,7 +121,7 @@ Sequence LevelSystemCalculator::AnimacaoSubiuNivel(float primeiroXPBarra) {
       raiseShownNumber(txtProxLevel.get());
       setBarFill(0);
     }
-    valorBase = saved::level.get() * 1000;
+    valorBase = clampToInt32(int64_t{saved::level.get()} * 1000);
     for (int step = 0; step < kBarSteps; ++step) {
       valorCima += static_cast<float>(saved::xp.get()) / kBarSteps;
       setBarFill(valorCima / static_cast<float>(valorBase));

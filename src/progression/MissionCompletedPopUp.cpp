@@ -16,7 +16,7 @@ void MissionCompletedPopUp::start() {
 void MissionCompletedPopUp::AtivarPopUp(int idMissao) {
   if (idMissao < 0) return;
   const size_t slot = static_cast<size_t>(idMissao);
-  SoundManager::PlayThrough(emissor, somCompletou, 1.0f);
+  SoundManager::playThrough(emissor, somCompletou, 1.0f);
   if (slot < txtsMissao.size() && txtsMissao[slot]) txtsMissao[slot]->setText(saved::missionText(idMissao).get());
   if (slot < popUps.size() && popUps[slot]) popUps[slot]->setActive(true);
   vibrateOnce();

@@ -20,6 +20,7 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceFile.h"
 #include "runner/Action.h"
+#include "runner/AudioOut.h"
 #include "runner/MatchBot.h"
 
 namespace ww {
@@ -93,7 +94,12 @@ Component* pressTarget(const Engine& engine, const CallText& call) {
 class Session {
  public:
   Session(const RunOptions& options, PreferenceStore& prefs, std::string gameServicesPath)
-      : options_(options), game_(prefs, options_headlessConfig(options, std::move(gameServicesPath))) {}
+      : options_(options), game_(prefs, withAudioOut(options_headlessConfig(options, std::move(gameServicesPath)), options)) {}
+
+  static GameConfig withAudioOut(GameConfig config, const RunOptions& o) {
+    config.audioOutPath = o.audioOut;
+    return config;
+  }
 
   static GameConfig options_headlessConfig(const RunOptions& o, std::string gameServicesPath = {}) {
     GameConfig config;
@@ -114,6 +120,8 @@ class Session {
   }
 
   void run(const std::vector<Action>& actions) {
+    if (!options_.audioOut.empty())
+      if (std::optional<std::string> problem = audioOutProblem(engine(), options_.audioOut)) throw RunFailure{*problem};
     if (!engine().loadSceneNow(options_.scene)) throw RunFailure{fmt::format("scene '{}' failed to load", options_.scene)};
     frames(1);  // the scene starts
     for (const Action& a : actions) perform(a);
@@ -124,11 +132,13 @@ class Session {
     frames(options_.frames);
   }
 
-  nlohmann::ordered_json result() const {
-    if (botResult_) return *botResult_;
-    return {{"scene", game_.engine().activeSceneName()},
-            {"frames", frames_},
-            {"seconds", std::round(static_cast<double>(frames_) * kFrameSeconds * 1000.0) / 1000.0}};
+  nlohmann::ordered_json result() {
+    nlohmann::ordered_json line = botResult_ ? *botResult_ : nlohmann::ordered_json{
+        {"scene", game_.engine().activeSceneName()},
+        {"frames", frames_},
+        {"seconds", std::round(static_cast<double>(frames_) * kFrameSeconds * 1000.0) / 1000.0}};
+    if (!options_.audioOut.empty()) line["audio"] = finishAudioOut(engine());
+    return line;
   }
 
  private:

@@ -96,7 +96,7 @@ void MatchBot::steer() {
 bool MatchBot::needsNewTarget() const {
   Collider* target = target_.get();
   if (!target || !target->enabled()) return true;
-  if (ObjetoDestruivel* object = targetObject_.get(); object && object->destruido()) return true;
+  if (ObjetoDestruivel* object = targetObject_.get(); object && object->isDestroyed()) return true;
   if (framesSinceTarget_ >= kRetargetFrames) return true;
   // Touching a standing object it may wreck means the contact began while it
   // was too small: no new contact will come until it backs out.
@@ -155,7 +155,7 @@ void MatchBot::weigh(Collider& c, Vec3 here, float scale, Pick& free, Pick& touc
     return;
   }
   ObjetoDestruivel* object = owner.getComponent<ObjetoDestruivel>();
-  if (!object || object->destruido() || object->tamanhoNecessarioParaDestruir > scale) return;
+  if (!object || object->isDestroyed() || object->tamanhoNecessarioParaDestruir > scale) return;
   (touching(c) ? touched : free).offer(&c, object, distance);
 }
 

@@ -2,10 +2,13 @@
 #include "runner/RunOptions.h"
 
 #include <cstdio>
+#include <random>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "platform/core/LocalDate.h"
+#include "platform/core/Log.h"
 
 namespace ww {
 
@@ -14,7 +17,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& out) {
   app.add_flag("--headless", out.headless, "run without window or sound at a fixed 60 Hz step");
   app.add_option("--scene", out.scene, "scene to start in (default: the start-up scene)");
   app.add_option("--frames", out.frames, "frames to step after the actions (default 1)")->check(CLI::NonNegativeNumber);
-  app.add_option("--seed", out.seed, "seed of the shared random generator");
+  app.add_option("--seed", out.seed, "seed of the shared random generator (default: drawn at launch; the log names it)");
   app.add_option("--prefs", out.prefsPath, "saved-state file (default $XDG_DATA_HOME/whirlwind/prefs.sqlite3)");
   app.add_option("--lang", out.lang, "language: pt or en (default: the system locale)")->check(CLI::IsMember({"pt", "en"}));
   app.add_option("--today", out.today, "the local date the game sees, YYYY-MM-DD");
@@ -30,6 +33,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& out) {
   app.add_flag("--dump-prefs", out.dumpPrefs, "print every saved key at exit as one JSON object");
   app.add_flag("--bot", out.bot, "let the bot play the map to its results (with --screenshot: the frames shown)");
   app.add_option("--screenshot", out.screenshot, "window mode: save the last frame as PNG");
+  app.add_option("--audio-out", out.audioOut,
+                 "headless: mix the run's sound, as the game would play it, into this WAV file\n"
+                 "(44.1 kHz 16-bit stereo, the run's length); the result line gains an \"audio\" summary");
   app.footer(
       "The last line printed is one JSON object: {\"scene\":...,\"frames\":N,\"seconds\":T},\n"
       "or the match result with --bot. Errors exit with status 2 and leave the saved state untouched.");
@@ -39,7 +45,15 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& out) {
     const int code = app.exit(e);
     return code == 0 ? 0 : 2;
   }
+  chooseSeed(out);
   return std::nullopt;
+}
+
+void chooseSeed(RunOptions& options) {
+  // Without --seed every launch draws its own stream, so relaunching never
+  // replays the same prizes; the line below lets any run be repeated.
+  if (!options.seed) options.seed = std::random_device{}();
+  log::info(fmt::format("random seed {} (repeat with --seed {})", *options.seed, *options.seed));
 }
 
 bool applyFixedToday(const RunOptions& options) {

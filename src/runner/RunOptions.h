@@ -19,11 +19,15 @@ struct RunOptions {
   bool dumpPrefs = false;
   bool bot = false;
   std::string screenshot;       // window mode: write the last frame here
+  std::string audioOut;         // headless: mix the run's sound into this WAV file
 };
 
 // Parses argv. Returns the exit code to leave with when parsing ended the run
 // (help printed: 0; bad arguments: 2), or nullopt to go on.
 std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& out);
+
+// Keeps --seed, or draws a seed from the system's entropy; logs the one used.
+void chooseSeed(RunOptions& options);
 
 // Fixes the date the game sees from --today; false (and a message) for a bad date.
 bool applyFixedToday(const RunOptions& options);

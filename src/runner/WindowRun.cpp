@@ -51,8 +51,8 @@ class FocusMute {
 
 int runWindow(const RunOptions& options) {
   if (!applyFixedToday(options)) return 2;
-  if (!options.actions.empty() || options.dumpPrefs)
-    std::fprintf(stderr, "warning: --do and --dump-prefs belong to --headless runs; ignored in the window\n");
+  if (!options.actions.empty() || options.dumpPrefs || !options.audioOut.empty())
+    std::fprintf(stderr, "warning: --do, --dump-prefs and --audio-out belong to --headless runs; ignored in the window\n");
   if (options.bot && options.screenshot.empty())
     std::fprintf(stderr, "warning: --bot plays in the window only with --screenshot; ignored\n");
 

@@ -25,16 +25,16 @@ void RateUsScreen::InicicializarTela() {
   if (GameObject* prompt = TelaDarRate.get()) prompt->setActive(true);
 }
 
-void RateUsScreen::fecharTela() {
+void RateUsScreen::closeScreen() {
   if (GameObject* prompt = TelaDarRate.get()) prompt->setActive(false);
 }
 
-void RateUsScreen::CliqueRatearDps() { fecharTela(); }
+void RateUsScreen::CliqueRatearDps() { closeScreen(); }
 
 // On a platform without a store the prompt retires all the same.
 void RateUsScreen::RatearAgora() {
   saved::rateUs.set(kNeverAskAgain);
-  fecharTela();
+  closeScreen();
   switch (platformKind()) {
     case PlatformKind::Android:
       openLink(StoreLinks::androidAppPage(LinkParaDarRateAndroid));
@@ -48,7 +48,7 @@ void RateUsScreen::RatearAgora() {
 }
 
 void RateUsScreen::NaoMostrarNovamente() {
-  fecharTela();
+  closeScreen();
   saved::rateUs.set(kNeverAskAgain);
 }
 

@@ -23,7 +23,7 @@ class RateUsScreen : public Component {
 
  private:
   void InicicializarTela();
-  void fecharTela();
+  void closeScreen();
 };
 
 }  // namespace ww

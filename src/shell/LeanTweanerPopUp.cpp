@@ -8,7 +8,7 @@ namespace ww {
 void LeanTweanerPopUp::onEnable() { AnimarAbrir(); }
 
 void LeanTweanerPopUp::AnimarAbrir() {
-  ++aberturas_;
+  ++openings_;
   transform().setLocalScale(Vec3(0.0f));
   tween::scale(gameObject(), TweenParams(Vec3(1.0f), durationOfAnim).after(delayOfAnim).easing(tipoAnimAbrir));
   invoke("AnimarFechar", delayToClosePopUp);
@@ -17,13 +17,13 @@ void LeanTweanerPopUp::AnimarAbrir() {
 // A closing motion outlives a re-activation of the pop-up (motions are not
 // stopped); its end must not hide the pop-up that was opened again.
 void LeanTweanerPopUp::AnimarFechar() {
-  const uint64_t abertura = aberturas_;
+  const uint64_t opening = openings_;
   tween::scale(gameObject(), TweenParams(Vec3(0.0f), durationOfAnim)
                                  .after(delayOfAnim)
                                  .easing(tipoAnimFechar)
-                                 .then([self = Ref<LeanTweanerPopUp>(this), abertura] {
+                                 .then([self = Ref<LeanTweanerPopUp>(this), opening] {
                                    LeanTweanerPopUp* popUp = self.get();
-                                   if (popUp && popUp->aberturas_ == abertura) popUp->DesativarPopUp();
+                                   if (popUp && popUp->openings_ == opening) popUp->DesativarPopUp();
                                  }));
 }
 

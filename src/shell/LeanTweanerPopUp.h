@@ -24,7 +24,7 @@ class LeanTweanerPopUp : public Component {
   void AnimarAbrir();
   void DesativarPopUp();
 
-  uint64_t aberturas_ = 0;  // activations so far; a close only ends the opening it belongs to
+  uint64_t openings_ = 0;  // activations so far; a close only ends the opening it belongs to
 };
 
 }  // namespace ww

@@ -10,25 +10,25 @@ constexpr float kCardShownBeforeLoad = 0.25f;  // the card is on screen before t
 }
 
 void ScreenLoader::IrParaJogo() {
-  if (carregando()) return;
+  if (isLoading()) return;
   startSequence(CarregarCena());
 }
 
 // A sequence ends when its object goes inactive; a load it started goes on.
-void ScreenLoader::onDisable() { sequenciaAtiva_ = false; }
+void ScreenLoader::onDisable() { sequenceRunning_ = false; }
 
-bool ScreenLoader::carregando() const { return sequenciaAtiva_ || (operacao_ && !operacao_->isDone()); }
+bool ScreenLoader::isLoading() const { return sequenceRunning_ || (operation_ && !operation_->isDone()); }
 
 Sequence ScreenLoader::CarregarCena() {
-  sequenciaAtiva_ = true;
+  sequenceRunning_ = true;
   if (GameObject* card = crdCarregamento.get()) card->setActive(true);
   co_await seconds(kCardShownBeforeLoad);
-  operacao_ = engine().loadSceneAsync(cena);
-  while (!operacao_->isDone()) {
-    showLoadProgress(operacao_->progress(), txt.get(), sl.get());
+  operation_ = engine().loadSceneAsync(cena);
+  while (!operation_->isDone()) {
+    showLoadProgress(operation_->progress(), txt.get(), sl.get());
     co_await nextFrame();
   }
-  sequenciaAtiva_ = false;
+  sequenceRunning_ = false;
 }
 
 void ScreenLoader::describe(TypeBuilder<ScreenLoader>& type) {

@@ -25,10 +25,10 @@ class ScreenLoader : public Component {
 
  private:
   Sequence CarregarCena();
-  bool carregando() const;
+  bool isLoading() const;
 
-  std::shared_ptr<AsyncLoad> operacao_;  // the load under way, kept to refuse a second press
-  bool sequenciaAtiva_ = false;
+  std::shared_ptr<AsyncLoad> operation_;  // the load under way, kept to refuse a second press
+  bool sequenceRunning_ = false;
 };
 
 }  // namespace ww

@@ -20,7 +20,7 @@ void SoundManager::PlaySound(const ClipPtr& audio, float volume) {
   }
 }
 
-void SoundManager::PlayThrough(const Ref<SoundManager>& manager, const ClipPtr& audio, float volume) {
+void SoundManager::playThrough(const Ref<SoundManager>& manager, const ClipPtr& audio, float volume) {
   if (SoundManager* m = manager.get()) m->PlaySound(audio, volume);
 }
 

@@ -24,7 +24,7 @@ class SoundManager : public Component {
 
   // PlaySound through a reference that may be empty or point into an
   // unloaded scene: the form every caller uses.
-  static void PlayThrough(const Ref<SoundManager>& manager, const ClipPtr& audio, float volume);
+  static void playThrough(const Ref<SoundManager>& manager, const ClipPtr& audio, float volume);
 };
 
 }  // namespace ww

@@ -22,7 +22,7 @@ void SoundtrackManager::awake() {
   if (tagged.size() > 1 && tagged.front() != &gameObject()) {
     // The kept object already plays; this copy must neither sound nor keep
     // the rest of its scene tree alive.
-    duplicata_ = true;
+    duplicate_ = true;
     engine().destroy(gameObject());
     return;
   }
@@ -32,7 +32,7 @@ void SoundtrackManager::awake() {
 // The engine tells a load after the new scene's objects are enabled, so the
 // object created by a load hears that same load.
 void SoundtrackManager::onEnable() {
-  if (duplicata_ || sceneLoadedToken_ != 0) return;
+  if (duplicate_ || sceneLoadedToken_ != 0) return;
   sceneLoadedToken_ = engine().sceneLoaded.subscribe([self = Ref<SoundtrackManager>(this)](const std::string& cena) {
     if (SoundtrackManager* manager = self.get()) manager->OnSceneLoaded(cena);
   });

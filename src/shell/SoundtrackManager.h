@@ -30,7 +30,7 @@ class SoundtrackManager : public Component {
   void unsubscribe();
 
   uint64_t sceneLoadedToken_ = 0;  // 0 while not listening
-  bool duplicata_ = false;         // a later copy of the music object, on its way out
+  bool duplicate_ = false;         // a later copy of the music object, on its way out
 };
 
 }  // namespace ww

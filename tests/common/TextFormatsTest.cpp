@@ -1,6 +1,9 @@
 // The shared number and time texts.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "common/TextFormats.h"
 
 using namespace ww;
@@ -26,4 +29,19 @@ TEST(TextFormats, GroupedAmounts) {
                                                    {12500, "12.500"}, {1234567, "1.234.567"}, {-1500, "-1.500"},
                                                    {100000, "100.000"}};
   for (auto [v, text] : cases) EXPECT_EQ(groupedAmount(v), text) << v;
+}
+
+// Far beyond a float's whole seconds, and for values a clock never shows.
+TEST(TextFormats, ClockTextStaysAClockForHugeAndOddTimes) {
+  for (float t : {1.3851419e17f, 2.72526911e17f, 5.49561888e17f, 3.4e38f}) {
+    const std::string text = clockText(t);
+    const size_t colon = text.find(':');
+    ASSERT_NE(colon, std::string::npos) << t;
+    EXPECT_EQ(text.find('-'), std::string::npos) << text;
+    ASSERT_EQ(text.size() - colon, 3u) << text;
+    EXPECT_LE(std::stoi(text.substr(colon + 1)), 59) << text;
+  }
+  EXPECT_EQ(clockText(-0.0f), "0:00");
+  EXPECT_EQ(clockText(std::numeric_limits<float>::quiet_NaN()), "0:00");
+  EXPECT_EQ(clockText(std::numeric_limits<float>::infinity()), "0:00");
 }

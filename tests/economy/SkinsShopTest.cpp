@@ -12,6 +12,7 @@
 #include "economy/ScriptCompraSkins.h"
 #include "economy/SelecionadorTornadosMenu.h"
 #include "economy/UnlockerScript.h"
+#include "platform/core/Log.h"
 #include "platform/game_services/GameServices.h"
 #include "platform/ui/Text.h"
 #include "services/PlayGamesScript.h"
@@ -209,6 +210,42 @@ TEST_F(SkinsShopTest, MenuDisplayFollowsTheSelectionByTheNextPhysicsStep) {
   EXPECT_EQ(shownModels("match"), (std::vector<bool>{true, false, false}));  // set once, at start
 }
 
+// A display shows the selection only when the player may wear it: owned, or
+// free in its price list. Anything else shows skin 0, with one warning.
+TEST_F(SkinsShopTest, DisplaysFallBackToSkinZeroForAnUnknownOrUnownedSelection) {
+  struct Case {
+    int32_t selected;
+    bool owned;
+    int32_t shown;
+  };
+  const Case cases[] = {{2, true, 2}, {1, false, 1}, {2, false, 0}, {3, true, 0}, {-1, false, 0},
+                        {std::numeric_limits<int32_t>::max(), false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.selected);
+    std::vector<std::string> warnings;
+    log::setSink([&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    TestGame game;
+    game.store().setInt("idTornado", c.selected);
+    if (c.owned) game.store().setInt("own" + std::to_string(c.selected), 1);
+    game.addScene("Match", R"({"objects": [{"id": "skin0"}, {"id": "skin1"}, {"id": "skin2"},
+      {"id": "tornado", "components": [{"type": "SelecionadorTornadosMenu", "isMenu": true,
+        "Tornados": ["@skin0", "@skin1", "@skin2"], "precos": [0, 0, 500]}]}]})");
+    ASSERT_TRUE(game.load("Match"));  // shown as the scene comes up, before any frame
+    const std::vector<Ref<GameObject>>& models =
+        game.object("tornado")->getComponent<SelecionadorTornadosMenu>()->Tornados;
+    auto expectShown = [&] {
+      for (int32_t i = 0; i < 3; ++i) EXPECT_EQ(models[static_cast<size_t>(i)]->activeSelf(), i == c.shown) << i;
+    };
+    expectShown();
+    game.seconds(0.1f);  // several physics steps of the menu display
+    expectShown();
+    log::setSink(nullptr);
+    EXPECT_EQ(warnings.size(), c.shown == c.selected ? 0u : 1u);
+  }
+}
+
 TEST_F(SkinsShopTest, ResultLabelsFollowTheSavedRecordsEveryFrame) {
   t.store().setFloat("recorde", 87.5f);
   open({0});
@@ -231,12 +268,13 @@ TEST_F(SkinsShopTest, PostsTheTruncatedBestPercentageWhenItStarts) {
   EXPECT_EQ(client->postedScores(GameServicesSettings::leaderboard_highest_city_dfestruction),
             std::vector<int64_t>{87});
 
-  // A damaged record has no whole number: nothing more is posted.
+  // A damaged record reads as no record at all, which posts 0.
   t.store().setFloat("recorde", std::numeric_limits<float>::infinity());
   ASSERT_TRUE(t.load("Shop"));
   t.frames(5);
   EXPECT_EQ(client->postedScores(GameServicesSettings::leaderboard_highest_city_dfestruction),
-            std::vector<int64_t>{87});
+            (std::vector<int64_t>{87, 0}));
+  EXPECT_EQ(label("recorde").text(), "0.00%");
 }
 
 TEST(LevelGate, ShowsTheUnlockedObjectFromTheUnlockingLevelOn) {

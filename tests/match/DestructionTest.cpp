@@ -74,7 +74,7 @@ TEST_F(DestructionTest, DestroyedObjectIsCountedOnceAndTakesNoMoreContacts) {
   EXPECT_EQ(PontuacaoScript::qtdAtualDestruidos, 1);
   EXPECT_FLOAT_EQ(tornadoBody().localScale().x, 0.5125f);
   EXPECT_FALSE(component<BoxCollider>("car").enabled());
-  EXPECT_TRUE(car.destruido());
+  EXPECT_TRUE(car.isDestroyed());
 }
 
 TEST_F(DestructionTest, DestructionHidesRemovesAndShowsItsPartsOnTheirTimes) {

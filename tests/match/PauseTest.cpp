@@ -1,5 +1,6 @@
-// Pause through the time scale: the delayed pause that a quick resume does
-// not cancel, two pending pauses, and the way back to the menu.
+// Pause through the time scale: a quick resume cancels the delayed pause, a
+// pause pressed while one is pending or in force adds none, and the way back
+// to the menu.
 #include <gtest/gtest.h>
 
 #include "match/MatchFixture.h"
@@ -20,32 +21,32 @@ class PauseTest : public MatchTest {
   float scale() { return t.engine().time().timeScale(); }
 };
 
-TEST_F(PauseTest, ResumingBeforeThePauseLandsDoesNotCancelIt) {
+TEST_F(PauseTest, AResumeCancelsThePauseOnItsWay) {
   PauseScript& p = pause();
   p.PausarJogo();
   t.frames(10);
   EXPECT_EQ(scale(), 1.0f);  // the game keeps running meanwhile
+  EXPECT_TRUE(p.pausePending());
   p.DespausarJogo();
-  t.frames(10);
-  EXPECT_EQ(scale(), 1.0f);
-  t.frames(2);  // 0.35 s after the press
+  t.seconds(1.0f);
+  EXPECT_EQ(scale(), 1.0f) << "the cancelled pause never lands";
+  p.PausarJogo();  // and a later pause works as usual
+  t.frames(22);
   EXPECT_EQ(scale(), 0.0f);
-  p.DespausarJogo();
-  EXPECT_EQ(scale(), 1.0f);
 }
 
-TEST_F(PauseTest, TwoPendingPausesBothEndPaused) {
+TEST_F(PauseTest, APausePressedWhilePendingOrPausedAddsNothing) {
   PauseScript& p = pause();
   p.PausarJogo();
   t.frames(6);
   p.PausarJogo();
   t.frames(20);
   EXPECT_EQ(scale(), 0.0f);
-  p.DespausarJogo();  // the second wait stood still while paused; it lands after its own 0.35 s
-  t.frames(5);
-  EXPECT_EQ(scale(), 1.0f);
-  t.frames(3);
-  EXPECT_EQ(scale(), 0.0f);
+  p.PausarJogo();  // pressed while paused
+  p.DespausarJogo();
+  t.seconds(1.0f);
+  EXPECT_EQ(scale(), 1.0f) << "no second pause lands after the resume";
+  EXPECT_FALSE(p.pausePending());
 }
 
 TEST_F(PauseTest, MenuButtonRestoresTheTimeScaleAndLoadsMain) {

@@ -34,6 +34,26 @@ TEST_F(SoundsTest, EffectsPlayThroughTheSharedSourceAtTheirVolumes) {
   EXPECT_FLOAT_EQ(component<AudioSource>("sound").getVolume(), 0.1f);
 }
 
+TEST_F(SoundsTest, AnEffectKeepsTheVolumeItWasAskedForWhenTheNextOneIsQuieter) {
+  load(timedScene({destructible("car", 20, 0, R"("audioEffect": "crash_small")"),
+                   R"({"prefab": "timePickUp", "id": "time", "position": [40, 0, 0]})"}));
+  finishCountdown();
+  moveTornadoTo(Vec3(40, 0, 0));  // the pick-up at 0.5
+  moveTornadoTo(Vec3(20, 0, 0));  // then a wreck at 0.1 on the same source
+  const AudioSource& emitter = component<AudioSource>("sound");
+  ASSERT_EQ(playsOf("crash_small"), 1);
+  const auto* backend = dynamic_cast<SilentAudioBackend*>(&t.engine().system<AudioSystem>()->backend());
+  ASSERT_NE(backend, nullptr);
+  float pickUpGain = -1.0f, crashGain = -1.0f;
+  for (const VoiceInfo& voice : backend->voices(plays().back().source)) {
+    if (voice.clip == "pickup_time") pickUpGain = voice.gain;
+    if (voice.clip == "crash_small") crashGain = voice.gain;
+  }
+  EXPECT_FLOAT_EQ(pickUpGain, 0.5f) << "still sounding at the volume it was asked for";
+  EXPECT_FLOAT_EQ(crashGain, 0.1f);
+  EXPECT_FLOAT_EQ(emitter.getVolume(), 0.1f) << "the source itself holds the last volume set";
+}
+
 TEST_F(SoundsTest, FirstCountdownWordSoundsWhereverTheEmitterSitsInTheScene) {
   std::vector<std::string> objects = coreObjects();
   std::rotate(objects.begin(), objects.begin() + 1, objects.end());  // the emitter comes last

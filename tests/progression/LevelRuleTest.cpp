@@ -1,5 +1,8 @@
 // The level rule shared by the results screen and the daily reward: what a
 // level asks for and how an award crosses levels up to the cap.
+#include <limits>
+#include <string>
+
 #include "player_data/SavedKeys.h"
 #include "progression/LevelRule.h"
 #include "progression/ProgressionTestSupport.h"
@@ -40,5 +43,35 @@ TEST_F(LevelRuleAward, CrossesLevelsAndStopsAtTheCap) {
     EXPECT_EQ(award.levelsGained, c.gained) << c.award;
     EXPECT_EQ(award.levelBefore, c.level);
     EXPECT_EQ(award.xpBefore, c.xp);
+  }
+}
+
+// Saved values at the 32-bit limits: requirements saturate, XP saved beyond a
+// level's requirement pays for that level, and nothing wraps.
+TEST_F(LevelRuleAward, NothingWrapsAtTheLimits) {
+  constexpr int32_t top = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(LevelRule::requirement(top), top);
+  EXPECT_EQ(LevelRule::requirement(2147484), top);
+  EXPECT_EQ(LevelRule::requirement(2147483), 2147483000);
+  struct Case {
+    int32_t level, xp, award;
+    int32_t endLevel, endXP;
+  };
+  const Case cases[] = {
+      {top, top, 1000, top, top},      // the top level only adds XP, and that stops at the top
+      {top, 0, 10000, top, 10000},
+      {top - 1, 0, top, top, 0},       // the last level there is
+      {5, top, 1000, 6, 1000},         // the saved XP already paid for level 5
+      {0, std::numeric_limits<int32_t>::min(), 100, 0, 100},
+      {3000000, 0, top - 1, 3000000, top - 1},  // a requirement too big for 32 bits
+      {3000000, 0, top, 3000001, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.xp) + " " + std::to_string(c.award));
+    saved::level.set(c.level);
+    saved::xp.set(c.xp);
+    LevelRule::pay(c.award, 50);
+    EXPECT_EQ(saved::level.get(), c.endLevel);
+    EXPECT_EQ(saved::xp.get(), c.endXP);
   }
 }

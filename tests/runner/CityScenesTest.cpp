@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../../tools/citygen/CityGenerator.h"
+#include "economy/SelecionadorTornadosMenu.h"
 #include "match/GameManagerScript.h"
 #include "match/ObjetoDestruivel.h"
 #include "match/PauseScript.h"
@@ -24,6 +26,9 @@
 #include "match/PontuacaoScript.h"
 #include "match/PowerUpSpawner.h"
 #include "platform/input/Joystick.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
+#include "platform/window/PauseShortcut.h"
 #include "support/TestGame.h"
 
 using nlohmann::json;
@@ -151,6 +156,41 @@ TEST_F(CityScenesTest, EachMapHoldsWhatAMatchNeeds) {
   EXPECT_GE(counts["MegaCity"], counts["City"] * 18 / 10);
 }
 
+// Every map carries the eight skins' tornadoes, each in its own colours, and
+// wears the selected owned one from the moment the scene is up.
+TEST_F(CityScenesTest, TheTornadoWearsTheSelectedSkin) {
+  const std::map<std::string, int> worn = {{"City", 3}, {"MegaCity", 7}, {"FreeMode1", 5}};
+  for (const std::string& map : kMaps) {
+    SCOPED_TRACE(map);
+    const json scene = json::parse(committedText(map));
+    const json* selector = findComponent(scene["objects"], "SelecionadorTornadosMenu");
+    ASSERT_NE(selector, nullptr);
+    ASSERT_EQ((*selector)["Tornados"].size(), 8u);
+    std::set<std::string> looks;
+    for (const json& model : (*selector)["Tornados"]) {
+      const std::string id = model.get<std::string>().substr(1);
+      for (const json& o : scene["objects"])
+        if (o["id"] == "tornado")
+          for (const json& child : o["children"])
+            if (child.value("id", "") == id) looks.insert(child["children"][0].dump());
+    }
+    EXPECT_EQ(looks.size(), 8u) << "each skin has a funnel of its own";
+
+    ww::test::TestGame t;
+    const int skin = worn.at(map);
+    t.store().setInt("idTornado", skin);
+    t.store().setInt("own" + std::to_string(skin), 1);
+    ASSERT_TRUE(t.load(map));  // no frame yet
+    const ww::SelecionadorTornadosMenu* shown = t.find<ww::SelecionadorTornadosMenu>();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->Tornados.size(), 8u);
+    for (size_t n = 0; n < 8; ++n) {
+      ASSERT_TRUE(shown->Tornados[n]) << n;
+      EXPECT_EQ(shown->Tornados[n]->activeSelf(), static_cast<int>(n) == skin) << n;
+    }
+  }
+}
+
 // Wreck everything in order of the size it needs, growing by gain / 12 up to
 // the cap of 12: the tornado must always be big enough for the next kind.
 TEST_F(CityScenesTest, AFreshTornadoCanClearEveryMap) {
@@ -239,7 +279,7 @@ TEST_F(CityScenesTest, TheNukeBlastWrecksWhatTheTornadoCouldNot) {
   const int before = ww::PontuacaoScript::qtdAtualDestruidos;
   tornado->InstanciarEDestruirAlgo(tornado->explosaoNuke, stadium->transform().position());
   t.seconds(1.0f);
-  EXPECT_TRUE(stadium->destruido());
+  EXPECT_TRUE(stadium->isDestroyed());
   EXPECT_GT(ww::PontuacaoScript::qtdAtualDestruidos, before + 1);  // the stadium and what stands around it
   EXPECT_GT(tornado->transform().localScale().x, 0.5f);
 }
@@ -260,6 +300,64 @@ TEST_F(CityScenesTest, ATimePickUpTakenDuringTheCountdownAddsFifteenSeconds) {
   EXPECT_EQ(pickUp->tag(), "time");
   t.frames(3);
   EXPECT_FLOAT_EQ(match->timerPartida, before + 15.0f);
+}
+
+// Presses of the pause button, the resume button and Escape, as a player
+// could make them (only what can be clicked is clicked), at random moments
+// around the 0.35 s the pause takes to land: whenever time stands still the
+// resume button is up, and a resume always leaves the game running. The
+// pause screen's menu button still leads out of a paused match.
+TEST_F(CityScenesTest, NoPressesAtAnyTimingFreezeThePauseScreen) {
+  ww::test::TestGame t;
+  ASSERT_TRUE(t.load("City"));
+  t.frames(1);
+  ww::GameObject* pauseObject = t.object("botaoPausa");
+  ww::GameObject* resumeObject = t.object("botaoContinuar");
+  ww::GameObject* screenObject = t.object("telaPausa");
+  ASSERT_TRUE(pauseObject && resumeObject && screenObject);
+  ww::Button* pauseButton = pauseObject->getComponent<ww::Button>();
+  ww::Button* resumeButton = resumeObject->getComponent<ww::Button>();
+  ww::Panel* screen = screenObject->getComponent<ww::Panel>();
+  ASSERT_TRUE(pauseButton && resumeButton && screen);
+  auto frozen = [&] { return t.engine().time().timeScale() == 0.0f; };
+  auto resumeShown = [&] { return resumeButton->canClick() && screen->alpha() > 0; };
+
+  std::mt19937 draws(7);
+  const int waits[] = {0, 1, 2, 10, 19, 20, 21, 22, 23, 40};
+  for (int press = 0; press < 250; ++press) {  // about 90 s of play: the match is still on
+    ASSERT_TRUE(pauseButton->gameObject().activeInHierarchy());
+    SCOPED_TRACE("press " + std::to_string(press));
+    bool resumed = false;
+    switch (draws() % 3) {
+      case 0: pauseButton->click(); break;
+      case 1: resumed = resumeButton->click(); break;
+      default: {
+        const bool wasShown = resumeShown();
+        resumed = ww::PauseShortcut::press(t.engine()) && wasShown;
+        break;
+      }
+    }
+    const int wait = waits[draws() % std::size(waits)];
+    for (int frame = 0; frame < wait; ++frame) {
+      t.frames(1);
+      ASSERT_TRUE(!frozen() || resumeShown()) << "frozen with no resume button, " << frame << " frames on";
+    }
+    if (resumed) {
+      t.frames(25);
+      ASSERT_FALSE(frozen()) << "a pause landed after the resume";
+    }
+  }
+  for (int tries = 0; tries < 3 && !frozen(); ++tries) {
+    ww::PauseShortcut::press(t.engine());
+    t.frames(30);
+  }
+  ASSERT_TRUE(frozen() && resumeShown());
+  ww::GameObject* menuObject = t.object("botaoMenuPausa");
+  ASSERT_NE(menuObject, nullptr);
+  ASSERT_TRUE(menuObject->getComponent<ww::Button>()->click());
+  t.frames(2);
+  EXPECT_EQ(t.engine().activeSceneName(), "Main");
+  EXPECT_FALSE(frozen());
 }
 
 // Leaving a running match through the pause menu and starting the other

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -252,6 +253,94 @@ TEST_F(MainSceneTest, OpeningACommonBoxUsesItUpAndCreditsThreePrizes) {
       totals = next;
     }
     EXPECT_EQ(totals.count(3), 1u) << r.prefs.dump();
+  }
+}
+
+// Without --seed every launch draws its own stream and names it in the log;
+// giving that seed back replays the launch exactly.
+TEST_F(MainSceneTest, EachLaunchDrawsItsOwnPrizesAndLogsTheSeedThatRepeatsIt) {
+  const std::vector<std::string> openBox = {"--do", "set numLendario int 1", "--do",
+                                            "press LootBoxManager.AbrirLootBoxLendaria()"};
+  const std::regex seedLine(R"(\[info\] random seed (\d+) )");
+  std::set<std::string> prizes;
+  std::string firstSeed;
+  json firstPrefs;
+  for (int launch = 0; launch < 5; ++launch) {
+    freshStore();
+    const GameRun r = menu("2026-03-07", openBox);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(intOf(r.prefs, "openLegendary"), 1);
+    std::smatch seed;
+    ASSERT_TRUE(std::regex_search(r.err, seed, seedLine)) << r.err;
+    std::string credited;
+    for (const char* key : {"coins", "gems", "qtdSize", "qtdTime", "qtdSpeed", "qtdDoubleCoins"})
+      credited += std::to_string(intOf(r.prefs, key)) + " ";
+    prizes.insert(credited);
+    if (launch == 0) {
+      firstSeed = seed[1];
+      firstPrefs = r.prefs;
+    }
+  }
+  EXPECT_GT(prizes.size(), 1u) << "five launches credited the same prizes";
+
+  freshStore();
+  std::vector<std::string> again = openBox;
+  again.insert(again.end(), {"--seed", firstSeed});
+  const GameRun replay = menu("2026-03-07", again);
+  ASSERT_EQ(replay.exitCode, 0) << replay.err;
+  EXPECT_NE(replay.err.find("[info] random seed " + firstSeed + " "), std::string::npos);
+  EXPECT_EQ(replay.prefs, firstPrefs);
+}
+
+// The menu's payouts at the 32-bit limits: a box, a mission and the login
+// reward each stop at the top instead of wrapping, and a balance stored
+// below 0 counts as 0 when it is next paid into.
+TEST_F(MainSceneTest, PayoutsAtTheLimitsSaturateAndBalancesNeverGoBelowZero) {
+  const std::string top = "2147483647";
+  struct Case {
+    const char* name;
+    std::vector<std::string> before;   // written before the menu starts
+    std::vector<std::string> actions;  // once it runs
+    std::map<std::string, int> expected;
+  };
+  const Case cases[] = {
+      {"a legendary box",
+       {"set coins int 2147483600", "set gems int " + top, "set qtdSize int " + top, "set qtdTime int " + top,
+        "set qtdSpeed int " + top, "set qtdDoubleCoins int " + top, "set openLegendary int " + top,
+        "set numLendario int 1", "set lastDay text 3/7/2026", "set lastDayMission text 3/7/2026"},
+       {"press LootBoxManager.AbrirLootBoxLendaria()"},
+       {{"coins", 2147483647}, {"gems", 2147483647}, {"openLegendary", 2147483647}, {"numLendario", 0}}},
+      {"a mission's coins",
+       {"set coins int 2147483600", "set completedMissions int " + top, "set rewardProgress int " + top,
+        "set lastDay text 3/7/2026", "set lastDayMission text 3/7/2026", "set idm0 text carro",
+        "set premiom0 text coins", "set targetm0 int 5", "set progressm0 int 5", "set qtdpm0 int 99"},
+       {"press DailyMissionsCollect.ColetarMissao(0)"},
+       {{"coins", 2147483647}, {"completedMissions", 2147483647}, {"rewardProgress", 2147483647}}},
+      {"a mission's coins into a negative balance",
+       {"set coins int -2147483648", "set lastDay text 3/7/2026", "set lastDayMission text 3/7/2026",
+        "set idm0 text carro", "set premiom0 text coins", "set targetm0 int 5", "set progressm0 int 5",
+        "set qtdpm0 int 99"},
+       {"press DailyMissionsCollect.ColetarMissao(0)"},
+       {{"coins", 99}}},
+      {"the login reward's coins on the last day the count can reach",
+       {"set coins int 2147483600", "set diasLogados int 2147483645"}, {}, {{"coins", 2147483647}, {"diasLogados", 2147483646}}},
+      {"the login reward's XP at every limit",
+       {"set diasLogados int " + top, "set LVLAtual int " + top, "set XPAtual int " + top}, {},
+       {{"diasLogados", 2147483647}, {"LVLAtual", 2147483647}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    freshStore();
+    std::vector<std::string> setUp = {"--scene", "Empty"};
+    for (const std::string& a : c.before) setUp.insert(setUp.end(), {"--do", a});
+    ASSERT_EQ(run(setUp).exitCode, 0);
+    std::vector<std::string> args = {"--seed", "3"};
+    for (const std::string& a : c.actions) args.insert(args.end(), {"--do", a});
+    const GameRun r = menu("2026-03-07", args);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const auto& [key, value] : c.expected) EXPECT_EQ(intOf(r.prefs, key), value) << key;
+    for (const char* balance : {"coins", "gems", "qtdSize", "qtdTime", "qtdSpeed", "qtdDoubleCoins", "XPAtual"})
+      EXPECT_GE(intOf(r.prefs, balance), 0) << balance;
   }
 }
 

@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "match/GameManagerScript.h"
 #include "match/PontuacaoScript.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/PreferenceFile.h"
 #include "runner/MatchBot.h"
 #include "support/TestGame.h"
 
@@ -65,8 +68,12 @@ Line playSmallMap(const std::string& sceneText) {
 }
 
 // A shipped map played in-process the way `--headless --bot` plays it.
-Line playShippedMap(const std::string& scene, uint32_t seed) {
+Line playShippedMap(const std::string& scene, uint32_t seed, bool speedAndSizePerks = false) {
   ww::MemoryPreferenceStore store;
+  if (speedAndSizePerks) {
+    store.setInt("qtdSpeed", 1);
+    store.setInt("qtdSize", 1);
+  }
   ww::GameConfig config;
   config.seed = seed;
   ww::Game game(store, config);
@@ -178,6 +185,19 @@ TEST_F(MatchBotTest, ClearsTheTimeAttackMap) {
   EXPECT_TRUE(coins == 50 || coins == 100 || coins == 200) << coins;
 }
 
+// A good run on the time-attack map earns the upper tiers: under two minutes
+// as a fresh player, under one with a speed and a size perk.
+TEST_F(MatchBotTest, AGoodTimeAttackEarnsTheUpperTiers) {
+  const Line plain = playShippedMap("FreeMode1", 3);
+  ASSERT_EQ(plain["finished"], true);
+  EXPECT_LT(plain["seconds"].get<double>(), 120.0);
+  EXPECT_EQ(plain["coins"], 100);
+  const Line boosted = playShippedMap("FreeMode1", 3, true);
+  ASSERT_EQ(boosted["finished"], true);
+  EXPECT_LT(boosted["seconds"].get<double>(), 60.0);
+  EXPECT_EQ(boosted["coins"], 200);
+}
+
 // The timed City from the countdown to the results, once in-process and once
 // through the command line with the same seed and a fresh store: the same
 // line both times, the payout kept in the store, and a scene without a match
@@ -213,4 +233,39 @@ TEST_F(MatchBotTest, PlaysTheTimedCityTheSameWayInProcessAndFromTheCommandLine) 
   unlink(prefs.c_str());
   for (const char* extra : {"-wal", "-shm", "-journal"}) unlink((prefs + extra).c_str());
   rmdir(dir.c_str());
+}
+
+// A time attack paid into a balance at the top, with a damaged best time and
+// the experience at its limit: the coins stop at the top, the time becomes
+// the record, and the level goes up instead of the experience wrapping.
+TEST_F(MatchBotTest, ATimeAttackAtTheLimitsSaturatesAndBeatsADamagedRecord) {
+  char dirTemplate[] = "/tmp/ww-bot-limits-XXXXXX";
+  const std::string dir = mkdtemp(dirTemplate);
+  const std::string prefs = dir + "/prefs.sqlite3";
+  {
+    // The command line only writes finite floats; a damaged file can hold anything.
+    std::unique_ptr<ww::PreferenceStore> store = ww::openPreferenceStore(prefs);
+    store->setInt("coins", 2147483600);
+    store->setFloat("FreeMode1", std::numeric_limits<float>::quiet_NaN());
+    store->setInt("LVLAtual", 3);
+    store->setInt("XPAtual", 2147483647);
+  }
+  const Child match = runGame({"--headless", "--scene", "FreeMode1", "--bot", "--seed", "3", "--prefs", prefs});
+  ASSERT_EQ(match.exitCode, 0) << match.out;
+  const nlohmann::json line = nlohmann::json::parse(lastLine(match.out));
+  ASSERT_EQ(line["finished"], true);
+
+  const Child dump = runGame({"--headless", "--scene", "Empty", "--frames", "0", "--prefs", prefs, "--dump-prefs"});
+  ASSERT_EQ(dump.exitCode, 0);
+  const nlohmann::json saved = nlohmann::json::parse(dump.out.substr(0, dump.out.find('\n')));
+  EXPECT_EQ(saved["coins"]["int"], 2147483647);
+  ASSERT_TRUE(saved["FreeMode1"]["float"].is_number());
+  EXPECT_NEAR(saved["FreeMode1"]["float"].get<double>(), line["seconds"].get<double>(), 0.01);
+  // The saved XP already paid for level 3; the award goes on from level 4.
+  int level = 4, xp = line["xp"].get<int>();
+  for (; xp >= level * 1000; ++level) xp -= level * 1000;
+  EXPECT_EQ(saved["LVLAtual"]["int"], level);
+  EXPECT_EQ(saved["XPAtual"]["int"], xp);
+
+  std::system(("rm -rf '" + dir + "'").c_str());
 }

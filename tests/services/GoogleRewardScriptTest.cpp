@@ -18,7 +18,7 @@ namespace {
 
 const char* kResults = R"j({"objects": [
   {"id": "levels", "components": [{"type": "LevelSystemCalculator"}]},
-  {"id": "reward", "components": [{"type": "GoogleRewardScript", "btnAd": "@watch", "gotCoinsAudio": "coins_many"}]},
+  {"id": "reward", "components": [{"type": "GoogleRewardScript", "btnAd": "@watch", "gotCoinsAudio": "reward"}]},
   {"id": "watch", "components": [{"type": "Button", "interactable": false,
                                   "onClick": ["@reward#GoogleRewardScript.ShowAd()"]}]}
 ]})j";
@@ -42,7 +42,7 @@ class GoogleRewardScriptTest : public test::ServicesTest {
     auto* silent = dynamic_cast<SilentAudioBackend*>(&audioSystem()->backend());
     int count = 0;
     for (const PlayRecord& play : silent->playLog())
-      if (play.clip == "coins_many" && play.position == Vec3(0.0f) && play.volume == 1.0f) ++count;
+      if (play.clip == "reward" && play.position == Vec3(0.0f) && play.volume == 1.0f) ++count;
     return count;
   }
   int32_t savedXP() const { return saved::xp.get(); }

@@ -162,7 +162,7 @@ TEST_F(MusicTest, EffectsShareOneSourceWhoseVolumeIsSetBeforeEachPlay) {
   ASSERT_TRUE(t.load("Cidade"));  // the manager went with its scene
   ASSERT_FALSE(sounds);
   const size_t playsBefore = ww::test::silentAudio(t).playLog().size();
-  SoundManager::PlayThrough(sounds, click, 1.0f);
-  SoundManager::PlayThrough(Ref<SoundManager>(), click, 1.0f);
+  SoundManager::playThrough(sounds, click, 1.0f);
+  SoundManager::playThrough(Ref<SoundManager>(), click, 1.0f);
   EXPECT_EQ(ww::test::silentAudio(t).playLog().size(), playsBefore);
 }

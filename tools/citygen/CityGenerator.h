@@ -3,6 +3,7 @@
 // only, so the benchmark and the tests build the same scenes in memory.
 #pragma once
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "MatchPrefabs.h"
 #include "MatchRig.h"
 #include "PrefabCatalog.h"
+#include "../shared/SpriteIconTable.h"
 #include "PropPrefabs.h"
 
 namespace citygen {
@@ -63,12 +65,17 @@ class CityGenerator {
     place("celularGigante", layout_.phoneBillboards());
     place("balao", layout_.balloons());
 
-    return {{"scene", profile_.name},
-            {"comment", "Made by tools/citygen from a fixed seed: regenerate it (citygen --all assets/scenes) rather "
-                        "than editing by hand."},
-            {"prefabs", prefabs},
-            {"objects", objects},
-            {"placements", placements}};
+    Json scene = {{"scene", profile_.name},
+                  {"comment", "Made by tools/citygen from a fixed seed: regenerate it (citygen --all assets/scenes) "
+                              "rather than editing by hand."},
+                  {"prefabs", prefabs},
+                  {"objects", objects},
+                  {"placements", placements}};
+    std::vector<std::string> unknown;
+    Json icons = scenetext::iconsTable(scene, unknown);
+    if (!unknown.empty()) throw std::runtime_error("sprite without an icon or a plain shape: " + unknown.front());
+    scene["icons"] = std::move(icons);
+    return scene;
   }
 
   std::string sceneText() const { return CompactJsonPrinter().print(scene()); }

@@ -384,7 +384,7 @@ class CityLayout {
     }
     for (double t = 3.5; t < kBlock - 2; t += 6) {
       if (busAt >= 0 && std::abs(t - busAt) < 8) continue;
-      if (!random_.chance(0.45f)) continue;
+      if (!random_.chance(profile_.parkedCarChance)) continue;
       auto [x, z] = at(t + jitter(0.4), kerb);
       add("carro", x, z, alongYaw + (random_.chance(0.1f) ? 180 : 0));
     }

@@ -1,6 +1,7 @@
 // What distinguishes one shipped map from another: its name, seed, size in
-// city blocks, how many stadiums and parks it gets, and the match settings
-// its scene carries (timed or time attack, record key, coin factor).
+// city blocks, how many stadiums it gets, how full its kerbs are, and the
+// match settings its scene carries (timed or time attack, record key, coin
+// factor).
 #pragma once
 #include <cmath>
 #include <cstdint>
@@ -20,13 +21,16 @@ struct MapProfile {
   std::string recordKey;         // timed: the best-percentage key; time attack: the best-time key
   float coinFactor = 1.0f;       // timed maps only
   float matchSeconds = 135.0f;   // timed maps only
+  float parkedCarChance = 0.45f; // per kerb slot
 
   static std::vector<std::string> shippedNames() { return {"City", "MegaCity", "FreeMode1"}; }
 
   static std::optional<MapProfile> shipped(const std::string& name) {
     if (name == "City") return MapProfile{"City", 0x5EED0C17ull, 7, 7, 1, true, "recorde", 1.0f, 135.0f};
     if (name == "MegaCity") return MapProfile{"MegaCity", 0x5EED3E6Aull, 10, 10, 2, true, "recordeMega", 1.5f, 135.0f};
-    if (name == "FreeMode1") return MapProfile{"FreeMode1", 0x5EEDF4EEull, 7, 6, 1, false, "FreeMode1", 1.0f, 135.0f};
+    // The time attack is smaller and its kerbs fuller: as many objects to wreck
+    // on less ground, so a good run beats the minute.
+    if (name == "FreeMode1") return MapProfile{"FreeMode1", 0x5EEDF4EEull, 6, 5, 1, false, "FreeMode1", 1.0f, 135.0f, 0.8f};
     return std::nullopt;
   }
 

@@ -1,13 +1,16 @@
 // The objects that run a match on a map: the follow camera, the tornado
-// (tagged "Player": trigger, growth, a spinning funnel of stacked cones with
-// particle layers and dust round its foot, and the solid body
-// tagged "tornado" that sets off barrels), the timed-match or time-attack
+// (tagged "Player": trigger, growth, one spinning funnel of stacked cones
+// with particle layers per skin, of which the worn one shows, dust round its
+// foot, and the solid body tagged "tornado" that sets off barrels), the timed-match or time-attack
 // managers, start points and pick-up places, the pause handler and the
 // one-shot sound emitter.
 #pragma once
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "../shared/SkinLooks.h"
 #include "CityLayout.h"
 #include "JsonBits.h"
 #include "MapProfile.h"
@@ -39,21 +42,27 @@ class MatchRig {
                    {"explosaoNuke", idRef("explosaoNuke")}, {"explosaoTimer", idRef("efeitoTempo")},
                    {"somNuke", "pickup_nuke"},        {"somTimer", "pickup_time"},
                    {"velocidadePlayer", kStartSpeed}};
-    Json effects = {{"type", "ParticleEffectsTornado"},
-                    {"particulas", Json::array({idRef("funilBase"), idRef("funilMeio"), idRef("funilTopo")})},
-                    {"playerTF", idRef("tornado")}};
+    Json layers = Json::array(), skinModels = Json::array(), children = Json::array();
+    for (size_t n = 0; n < skins::all().size(); ++n) {
+      const std::string index = std::to_string(n);
+      for (const char* layer : {"funilBase", "funilMeio", "funilTopo"}) layers.push_back(idRef(layer + index));
+      skinModels.push_back(idRef("skinTornado" + index));
+      children.push_back(skinModel(static_cast<int>(n), skins::all()[n]));
+    }
+    // Every skin rides along; the selection shows the worn one before the
+    // first frame is drawn.
+    Json wornSkin = {{"type", "SelecionadorTornadosMenu"}, {"Tornados", skinModels}, {"precos", skins::prices()},
+                     {"isMenu", false}};
+    Json effects = {{"type", "ParticleEffectsTornado"}, {"particulas", layers}, {"playerTF", idRef("tornado")}};
     Json body = {{"id", "corpoTornado"}, {"name", "CorpoTornado"}, {"tag", "tornado"},
                  {"components", Json::array({{{"type", "CylinderCollider"}, {"center", vec3(0, kTornadoHeight / 2, 0)},
                                               {"radius", kTornadoRadius * 0.75}, {"height", kTornadoHeight}},
                                              {{"type", "Rigidbody"}}})}};
-    Json children = Json::array({funnelShell(),
-                                 funnelLayer("funilBase", "FunilBase", 0.5, "#5D6670", 40, 0.7, 12, 2.5),
-                                 funnelLayer("funilMeio", "FunilMeio", 2.8, "#6E7A86", 34, 1.2, 18, 2.5),
-                                 funnelLayer("funilTopo", "FunilTopo", 5.0, "#8894A0", 28, 1.8, 20, 2),
-                                 debrisRing(), body});
+    children.push_back(debrisRing());
+    children.push_back(body);
     return {{"id", "tornado"}, {"name", "Tornado"}, {"tag", "Player"}, {"position", vec3(start.x, 0, start.z)},
             {"scale", 0.5},
-            {"components", Json::array({trigger, {{"type", "Rigidbody"}}, player, effects})},
+            {"components", Json::array({trigger, {{"type", "Rigidbody"}}, player, effects, wornSkin})},
             {"children", children}};
   }
 
@@ -129,34 +138,93 @@ class MatchRig {
   }
 
  private:
-  // The funnel's solid look: inverted cones stacked from a narrow dark foot
-  // to a wide pale top, each a little off the axis so the spin makes the
-  // column wobble. A child of the tornado, so it grows with it.
-  static Json funnelShell() {
+  // One skin's tornado: the spinning funnel and its three layers of
+  // whirling particles, in the skin's colours. Only skin 0 starts active.
+  static Json skinModel(int index, const skins::Skin& skin) {
+    const std::string n = std::to_string(index);
+    const skins::Look& look = skin.look;
+    Json children = Json::array({funnelShell(n, look),
+                                 funnelLayer("funilBase" + n, "FunilBase", 0.5, look.funnel, 40, 0.7, 12, 2.5),
+                                 funnelLayer("funilMeio" + n, "FunilMeio", 2.8, look.funnelTop, 34, 1.2, 18, 2.5),
+                                 funnelLayer("funilTopo" + n, "FunilTopo", 5.0, look.particles, 28, 1.8, 20, 2)});
+    Json model = {{"id", "skinTornado" + n}, {"name", "Skin" + skin.nameEn}, {"children", children}};
+    if (index != 0) model["active"] = false;
+    return model;
+  }
+
+  // The funnel's solid look: inverted cones stacked from a narrow foot to a
+  // wide top, each a little off the axis so the spin makes the column
+  // wobble, round a core, with the skin's extra pieces. A child of the
+  // tornado, so it grows with it.
+  static Json funnelShell(const std::string& n, const skins::Look& look) {
     struct Shell {
       const char* name;
       double bottom, top, width, offsetX;
-      const char* color;
+      bool upper;
+      const char* alpha;
     };
-    static constexpr Shell kShells[] = {{"Pe", 0, 2.4, 1.3, 0.1, "#3E4752E0"},
-                                        {"Corpo", 1.3, 4.6, 2.5, -0.15, "#4B5561D0"},
-                                        {"Ombro", 3.2, 6.6, 3.6, 0.15, "#5A6571C0"},
-                                        {"Copa", 5.0, 8.0, 4.6, 0, "#6B7682A8"}};
-    Json shells = Json::array();
+    static constexpr Shell kShells[] = {{"Pe", 0, 2.4, 1.3, 0.1, false, "E0"},
+                                        {"Corpo", 1.3, 4.6, 2.5, -0.15, false, "D0"},
+                                        {"Ombro", 3.2, 6.6, 3.6, 0.15, true, "C0"},
+                                        {"Copa", 5.0, 8.0, 4.6, 0, true, "A8"}};
+    Json parts = Json::array();
     for (const Shell& shell : kShells) {
       const double height = shell.top - shell.bottom;
-      Json cone = {{"type", "MeshRenderer"}, {"mesh", "cone"}, {"color", shell.color}, {"castsShadows", false},
-                   {"meshOffset", vec3(shell.offsetX, shell.bottom + height / 2, 0)}, {"meshRotation", vec3(180, 0, 0)},
-                   {"meshScale", vec3(shell.width, height, shell.width)}};
-      shells.push_back({{"name", std::string("Funil") + shell.name}, {"components", Json::array({cone})}});
+      Json cone = mesh("cone", (shell.upper ? look.funnelTop : look.funnel) + shell.alpha,
+                       vec3(shell.offsetX, shell.bottom + height / 2, 0), vec3(180, 0, 0),
+                       vec3(shell.width, height, shell.width));
+      if (look.striped) cone["detail"] = "stripes";
+      parts.push_back({{"name", std::string("Funil") + shell.name}, {"components", Json::array({cone})}});
     }
-    // A dark core so the column reads as solid through the paler shells.
-    Json core = {{"type", "MeshRenderer"}, {"mesh", "cylinder"}, {"color", "#2E363FD0"}, {"castsShadows", false},
-                 {"meshOffset", vec3(0, kTornadoHeight / 2, 0)}, {"meshScale", vec3(0.5, kTornadoHeight, 0.5)}};
-    shells.push_back({{"name", "FunilNucleo"}, {"components", Json::array({core})}});
+    // The core reads the column as solid through the paler shells; a skin
+    // with a glowing core shows it in its accent colour, wider.
+    const bool glowing = look.extra == skins::Look::Extra::core;
+    const double coreWidth = glowing ? 0.9 : 0.5;
+    parts.push_back({{"name", "FunilNucleo"},
+                     {"components", Json::array({mesh("cylinder", glowing ? look.accent + "F0" : darker(look.funnel) + "D0",
+                                                       vec3(0, kTornadoHeight / 2, 0), vec3(0, 0, 0),
+                                                       vec3(coreWidth, kTornadoHeight, coreWidth))})}});
+    for (Json& extra : extras(look)) parts.push_back(std::move(extra));
     Json spin = {{"type", "ObjectRotator"}, {"rotateX", false}, {"rotateY", true}, {"rotateZ", false},
                  {"veloRotacao", 400}};
-    return {{"id", "funilMalha"}, {"name", "FunilMalha"}, {"components", Json::array({spin})}, {"children", shells}};
+    return {{"id", "funilMalha" + n}, {"name", "FunilMalha"}, {"components", Json::array({spin})}, {"children", parts}};
+  }
+
+  // Rings round the funnel, or shards of ice or crystal circling it.
+  static Json extras(const skins::Look& look) {
+    Json parts = Json::array();
+    if (look.extra == skins::Look::Extra::rings) {
+      const double heights[] = {2.2, 4.4, 6.6}, widths[] = {2.4, 3.4, 4.8};
+      for (int k = 0; k < 3; ++k)
+        parts.push_back({{"name", "Anel" + std::to_string(k)},
+                         {"components", Json::array({mesh("cylinder", look.accent + "B0", vec3(0, heights[k], 0), vec3(0, 0, 0),
+                                                          vec3(widths[k], 0.14, widths[k]))})}});
+    }
+    if (look.extra == skins::Look::Extra::shards) {
+      for (int k = 0; k < 6; ++k) {
+        const double angle = k * 60.0, rad = angle * 3.14159265358979 / 180.0;
+        const double radius = 2.0 + 0.5 * (k % 2), y = 2.5 + 1.2 * (k % 3);
+        parts.push_back({{"name", "Estilhaco" + std::to_string(k)},
+                         {"components", Json::array({mesh("cone", look.accent + "E8",
+                                                          vec3(radius * std::cos(rad), y, radius * std::sin(rad)),
+                                                          vec3(0, -angle, -70), vec3(0.4, 1.2, 0.4))})}});
+      }
+    }
+    return parts;
+  }
+
+  static Json mesh(const std::string& kind, const std::string& color, Json offset, Json rotation, Json scale) {
+    return {{"type", "MeshRenderer"}, {"mesh", kind},         {"color", color},       {"castsShadows", false},
+            {"meshOffset", offset},   {"meshRotation", rotation}, {"meshScale", scale}};
+  }
+
+  // "#RRGGBB" at 45 % brightness.
+  static std::string darker(const std::string& color) {
+    char out[8];
+    const unsigned long rgb = std::stoul(color.substr(1, 6), nullptr, 16);
+    std::snprintf(out, sizeof out, "#%02lX%02lX%02lX", ((rgb >> 16) & 0xFF) * 45 / 100, ((rgb >> 8) & 0xFF) * 45 / 100,
+                  (rgb & 0xFF) * 45 / 100);
+    return out;
   }
 
   // Dirt and scraps thrown round the foot of the funnel.

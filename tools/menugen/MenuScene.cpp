@@ -2,6 +2,8 @@
 // components of the long-lived objects that read the pieces' widgets.
 #include "MenuScene.h"
 
+#include <stdexcept>
+
 #include "LootBoxScreen.h"
 #include "MainView.h"
 #include "MapCards.h"
@@ -14,6 +16,7 @@
 #include "ShopView.h"
 #include "StatusBar.h"
 #include "Widgets.h"
+#include "../shared/SpriteIconTable.h"
 
 namespace menugen {
 
@@ -28,9 +31,14 @@ Json MenuScene::build() {
                               MenuStage::cameraMenu(), MenuStage::cameraShop(), MenuStage::set(),
                               MenuStage::tornadoDisplay(), StatusBar::canvas(), MainView::canvas(std::move(overlays)),
                               ShopView::root(), MapCards::loadingCanvas()});
-  return {{"scene", "Main"},
-          {"comment", "Made by tools/menugen: regenerate it (menugen --out assets/scenes/Main.json) rather than editing by hand."},
-          {"objects", objects}};
+  Json scene = {{"scene", "Main"},
+                {"comment", "Made by tools/menugen: regenerate it (menugen --out assets/scenes/Main.json) rather than editing by hand."},
+                {"objects", objects}};
+  std::vector<std::string> unknown;
+  Json icons = scenetext::iconsTable(scene, unknown);
+  if (!unknown.empty()) throw std::runtime_error("sprite without an icon or a plain shape: " + unknown.front());
+  scene["icons"] = std::move(icons);
+  return scene;
 }
 
 Json MenuScene::viewSwitch() {

@@ -110,7 +110,10 @@ Json MenuStage::tornadoDisplay() {
   }
   return {{"id", "tornadoMenu"}, {"name", "TornadoMenu"}, {"position", SceneJson::vec3(0, 0, 0)},
           {"scale", SceneJson::vec3(1.5, 1.5, 1.5)},
-          {"components", Json::array({{{"type", "SelecionadorTornadosMenu"}, {"Tornados", refs}, {"isMenu", true}}})},
+          {"components", Json::array({{{"type", "SelecionadorTornadosMenu"},
+                                       {"Tornados", refs},
+                                       {"precos", skins::prices()},
+                                       {"isMenu", true}}})},
           {"children", models}};
 }
 

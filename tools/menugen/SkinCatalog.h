@@ -1,22 +1,15 @@
-// The tornado skins the shop sells, in shop order: name, price in coins, the
-// level that unlocks buying (0: none) and the look of the model. Skin 0 is
-// the free starting skin; 69 is the price the shop never sells at.
+// The tornado skins the shop sells, in shop order, as the menu builders use
+// them: the shared skin list with each name as a menu text.
 #pragma once
 #include <string>
 #include <vector>
 
+#include "../shared/SkinLooks.h"
 #include "Words.h"
 
 namespace menugen {
 
-struct SkinLook {
-  std::string funnel;      // the three stacked cones, bottom to top
-  std::string funnelTop;
-  std::string particles;   // the whirling debris
-  std::string accent;      // core, rings or shards
-  enum class Extra { none, core, rings, shards } extra = Extra::none;
-  bool striped = false;
-};
+using SkinLook = skins::Look;
 
 struct Skin {
   Words name;

@@ -49,7 +49,8 @@ class AudioBackend {
   virtual void stop(SourceId source) = 0;      // main play and one-shots
   virtual void stopMain(SourceId source) = 0;  // only the main play
 
-  // Scales everything the source plays, one-shots already sounding included.
+  // Scales the source's main play at once, and each one-shot started from now
+  // on; a one-shot keeps the source volume it started with to its end.
   virtual void setSourceVolume(SourceId source, float volume) = 0;
   // Where the source's voices sound from, unless a play gave its own point;
   // none makes them flat again.

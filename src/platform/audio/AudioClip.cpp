@@ -9,6 +9,19 @@ namespace ww {
 namespace {
 
 constexpr float kPcmScale = 32767.0f;
+constexpr float kLevelStepSeconds = 0.01f;
+
+std::vector<float> levelCurve(std::span<const std::int16_t> pcm, int rate) {
+  const auto step = static_cast<std::size_t>(kLevelStepSeconds * static_cast<float>(rate));
+  std::vector<float> levels;
+  for (std::size_t first = 0; first < pcm.size(); first += step) {
+    const std::size_t last = std::min(first + step, pcm.size());
+    double sum = 0.0;
+    for (std::size_t i = first; i < last; ++i) sum += static_cast<double>(pcm[i]) * pcm[i];
+    levels.push_back(static_cast<float>(std::sqrt(sum / static_cast<double>(last - first))) / kPcmScale);
+  }
+  return levels;
+}
 
 std::int16_t toPcm(float value) {
   if (!std::isfinite(value)) return 0;
@@ -18,14 +31,24 @@ std::int16_t toPcm(float value) {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, SampleRate rate, std::vector<std::int16_t> pcm)
-    : name_(std::move(name)), rate_(rate), pcm_(std::move(pcm)) {}
+AudioClip::AudioClip(std::string name, SampleRate rate, std::vector<std::int16_t> pcm, ClipRole role)
+    : name_(std::move(name)),
+      rate_(rate),
+      pcm_(std::move(pcm)),
+      role_(role),
+      levels_(levelCurve(pcm_, static_cast<int>(rate))) {}
 
 std::shared_ptr<const AudioClip> AudioClip::fromFloats(std::string name, SampleRate rate,
-                                                       std::span<const float> samples) {
+                                                       std::span<const float> samples, ClipRole role) {
   std::vector<std::int16_t> pcm(samples.size());
   std::transform(samples.begin(), samples.end(), pcm.begin(), toPcm);
-  return std::make_shared<const AudioClip>(std::move(name), rate, std::move(pcm));
+  return std::make_shared<const AudioClip>(std::move(name), rate, std::move(pcm), role);
+}
+
+float AudioClip::levelAt(float seconds) const {
+  if (!(seconds >= 0.0f)) return levels_.empty() ? 0.0f : levels_.front();
+  const auto index = static_cast<std::size_t>(seconds / kLevelStepSeconds);
+  return index < levels_.size() ? levels_[index] : 0.0f;
 }
 
 float AudioClip::seconds() const {

@@ -1,6 +1,6 @@
 // An immutable mono sound: 16-bit PCM at one of the two rates the game uses,
-// with the name it is known by. Clips are shared: a voice keeps its clip
-// alive while it sounds, and an output backend may cache its upload by clip.
+// with the name it is known by, the part it plays in a busy mix and a coarse
+// level curve. Clips are shared: a voice keeps its clip alive while it sounds.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -15,13 +15,19 @@ namespace ww {
 // low at half of it.
 enum class SampleRate : int { low = 22050, high = 44100 };
 
+// How readily a sounding copy gives way when voices run short: a wreck's
+// crash goes before a cue the player is waiting for (a pick-up, a button, a
+// reward).
+enum class ClipRole { cue, debris };
+
 class AudioClip {
  public:
-  AudioClip(std::string name, SampleRate rate, std::vector<std::int16_t> pcm);
+  AudioClip(std::string name, SampleRate rate, std::vector<std::int16_t> pcm, ClipRole role = ClipRole::cue);
 
   // Samples outside -1..1 are clamped, so a hot mix saturates instead of wrapping.
   static std::shared_ptr<const AudioClip> fromFloats(std::string name, SampleRate rate,
-                                                     std::span<const float> samples);
+                                                     std::span<const float> samples,
+                                                     ClipRole role = ClipRole::cue);
 
   const std::string& name() const { return name_; }
   int sampleRate() const { return static_cast<int>(rate_); }
@@ -31,11 +37,18 @@ class AudioClip {
 
   std::span<const std::int16_t> pcm() const { return pcm_; }
   float sample(std::size_t index) const;  // -1..1; 0 past the end
+  ClipRole role() const { return role_; }
+
+  // The clip's RMS level (0..1) around a moment, in steps of a few
+  // milliseconds; 0 past the end. What a voice stealer weighs.
+  float levelAt(float seconds) const;
 
  private:
   std::string name_;
   SampleRate rate_;
   std::vector<std::int16_t> pcm_;
+  ClipRole role_;
+  std::vector<float> levels_;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

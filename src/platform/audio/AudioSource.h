@@ -13,7 +13,7 @@ namespace ww {
 class AudioSource : public Component {
  public:
   ClipPtr clip;             // the main play's clip
-  float volume = 1.0f;      // 0..1, scales everything this source plays
+  float volume = 1.0f;      // 0..1: the main play follows it, a one-shot takes it at its start
   bool loop = false;
   bool playOnAwake = false;
 

@@ -29,7 +29,7 @@ ClipPtr ClipLibrary::clip(std::string_view name) {
   if (auto cached = clips_.find(name); cached != clips_.end()) return cached->second;
   const ClipRecipe* recipe = findRecipe(name);
   if (recipe == nullptr) return nullptr;
-  ClipPtr made = recipe->render().toClip(std::string(name));
+  ClipPtr made = recipe->render().toClip(std::string(name), recipe->role);
   clips_.emplace(std::string(name), made);
   return made;
 }

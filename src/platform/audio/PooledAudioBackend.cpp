@@ -1,5 +1,7 @@
 // The voice rules: which slot a play gets, what it replaces or steals, and
-// how source and master changes reach voices already sounding.
+// how source and master changes reach voices already sounding. Stealing
+// takes the voice that is quietest by now (a long tail near its end before a
+// fresh hit), and a wreck's crash before any cue.
 #include "platform/audio/PooledAudioBackend.h"
 
 #include <algorithm>
@@ -66,8 +68,11 @@ void PooledAudioBackend::setSourceVolume(SourceId source, float volume) {
   auto found = sources_.find(source.value);
   if (found == sources_.end()) return;
   found->second.volume = clampVolume(volume);
+  // Only the main play follows: a one-shot keeps the level it started at, so
+  // setting up the next effect never re-gains the ones still sounding.
   for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
-    if (slots_[slot] && slots_[slot]->source == source) placeSlot(slot, placementOf(*slots_[slot]));
+    const std::optional<Voice>& voice = slots_[slot];
+    if (voice && voice->source == source && voice->kind == VoiceKind::main) placeSlot(slot, placementOf(*voice));
   }
 }
 
@@ -102,6 +107,7 @@ void PooledAudioBackend::setListener(const ListenerPose& pose) {
 
 void PooledAudioBackend::update(float dt) {
   const float step = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
+  advanceOutput(step);
   for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
     std::optional<Voice>& voice = slots_[slot];
     if (!voice) continue;
@@ -158,8 +164,11 @@ void PooledAudioBackend::stopAllSlots() {
 VoiceId PooledAudioBackend::start(SourceId source, ClipPtr clip, VoiceKind kind, bool loop, float volume,
                                   std::optional<Vec3> position) {
   if (!clip || clip->empty() || findSource(source) == nullptr) return {};
-  const std::optional<std::size_t> slot = freeSlot();
-  if (!slot) return {};
+  const std::optional<std::size_t> slot = freeSlot(*clip, kind);
+  if (!slot) {
+    ++stats_.dropped;
+    return {};
+  }
   Voice voice;
   voice.id = VoiceId{nextVoiceId_++};
   voice.source = source;
@@ -167,32 +176,69 @@ VoiceId PooledAudioBackend::start(SourceId source, ClipPtr clip, VoiceKind kind,
   voice.kind = kind;
   voice.loop = loop;
   voice.volume = clampVolume(volume);
+  voice.sourceVolumeAtStart = findSource(source)->volume;
   voice.ownPosition = position;
   voice.startOrder = nextStartOrder_++;
   slots_[*slot] = std::move(voice);
+  ++stats_.started;
   startSlot(*slot, *slots_[*slot], placementOf(*slots_[*slot]));
   return slots_[*slot]->id;
 }
 
-std::optional<std::size_t> PooledAudioBackend::freeSlot() {
-  std::optional<std::size_t> oldestOneShot;
-  for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
-    const std::optional<Voice>& voice = slots_[slot];
-    if (!voice) return slot;
-    if (voice->kind != VoiceKind::oneShot) continue;
-    if (!oldestOneShot || voice->startOrder < slots_[*oldestOneShot]->startOrder) oldestOneShot = slot;
+std::optional<std::size_t> PooledAudioBackend::freeSlot(const AudioClip& clip, VoiceKind kind) {
+  if (kind == VoiceKind::oneShot && oneShotCopies(clip) >= kCopiesPerClip) {
+    const std::optional<std::size_t> copy = weakestOneShot(&clip, false);
+    release(*copy);
+    ++stats_.stolenForCopies;
+    return copy;
   }
-  // A full pool gives up its oldest one-shot: by now it is mostly tail. Main
-  // plays (music, loops) are never cut for an effect.
-  if (oldestOneShot) {
-    release(*oldestOneShot);
-    return oldestOneShot;
+  for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+    if (!slots_[slot]) return slot;
+  }
+  // A full pool gives up a debris one-shot if it has one; a cue goes only
+  // for another cue. Main plays (music, loops) are never cut for an effect.
+  std::optional<std::size_t> victim = weakestOneShot(nullptr, true);
+  if (!victim && clip.role() == ClipRole::cue) victim = weakestOneShot(nullptr, false);
+  if (victim) {
+    release(*victim);
+    ++stats_.stolenForRoom;
+    return victim;
   }
   if (!warnedFull_) {
-    log::warning("audio: every voice holds a main play; further plays are dropped");
+    log::warning("audio: no voice could be freed for a play; further plays may be dropped");
     warnedFull_ = true;
   }
   return std::nullopt;
+}
+
+std::optional<std::size_t> PooledAudioBackend::weakestOneShot(const AudioClip* sameClip, bool debrisOnly) const {
+  std::optional<std::size_t> weakest;
+  float weakestLevel = 0.0f;
+  for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+    const std::optional<Voice>& voice = slots_[slot];
+    if (!voice || voice->kind != VoiceKind::oneShot) continue;
+    if (sameClip != nullptr && voice->clip.get() != sameClip) continue;
+    if (debrisOnly && voice->clip->role() != ClipRole::debris) continue;
+    const float level = audibleLevel(*voice);
+    // Equal levels (silent tails, flat test tones): the one that started first.
+    const bool weaker = !weakest || level < weakestLevel ||
+                        (level == weakestLevel && voice->startOrder < slots_[*weakest]->startOrder);
+    if (weaker) {
+      weakest = slot;
+      weakestLevel = level;
+    }
+  }
+  return weakest;
+}
+
+std::size_t PooledAudioBackend::oneShotCopies(const AudioClip& clip) const {
+  return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), [&clip](const std::optional<Voice>& voice) {
+    return voice && voice->kind == VoiceKind::oneShot && voice->clip.get() == &clip;
+  }));
+}
+
+float PooledAudioBackend::audibleLevel(const Voice& voice) const {
+  return placementOf(voice).gain * voice.clip->levelAt(voice.elapsed);
 }
 
 void PooledAudioBackend::release(std::size_t slot) {
@@ -206,7 +252,7 @@ PooledAudioBackend::Placement PooledAudioBackend::placementOf(const Voice& voice
   placement.gain = voice.volume;
   const Source* source = findSource(voice.source);
   if (source == nullptr) return placement;
-  placement.gain *= source->volume;
+  placement.gain *= voice.kind == VoiceKind::main ? source->volume : voice.sourceVolumeAtStart;
   placement.position = voice.ownPosition ? voice.ownPosition : source->position;
   placement.range = source->range;
   return placement;

@@ -1,7 +1,7 @@
 // The bookkeeping every backend shares: sources, a fixed pool of voice slots,
-// the one-shot/main rules, gains and positions, and stealing when the pool is
-// full. A concrete backend only mirrors slot changes onto its output and says
-// when a slot's sound has ended.
+// the one-shot/main rules, gains and positions, a cap on copies of one clip,
+// and stealing when the pool is full. A concrete backend only mirrors slot
+// changes onto its output and says when a slot's sound has ended.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -13,9 +13,19 @@
 
 namespace ww {
 
+// How the pool coped, over its life.
+struct VoicePoolStats {
+  std::size_t started = 0;
+  std::size_t stolenForRoom = 0;    // one-shots stopped to free a slot
+  std::size_t stolenForCopies = 0;  // copies stopped to keep a clip under its cap
+  std::size_t dropped = 0;          // plays that found nothing they could replace
+};
+
 class PooledAudioBackend : public AudioBackend {
  public:
   static constexpr std::size_t kDefaultVoiceCapacity = 24;
+  // More copies of one clip at once only add up to a louder smear of itself.
+  static constexpr std::size_t kCopiesPerClip = 4;
 
   SourceId createSource() final;
   void destroySource(SourceId source) final;
@@ -44,6 +54,7 @@ class PooledAudioBackend : public AudioBackend {
   float sourceVolume(SourceId source) const final;
   float masterVolume() const final { return masterVolume_; }
   ListenerPose listener() const final { return listener_; }
+  const VoicePoolStats& poolStats() const { return stats_; }
 
  protected:
   // What a slot is playing, as the output needs it.
@@ -54,6 +65,7 @@ class PooledAudioBackend : public AudioBackend {
     VoiceKind kind = VoiceKind::oneShot;
     bool loop = false;
     float volume = 1.0f;
+    float sourceVolumeAtStart = 1.0f;  // a one-shot's source volume stays as it was
     std::optional<Vec3> ownPosition;  // from the play; overrides the source's
     float elapsed = 0.0f;
     std::uint64_t startOrder = 0;     // lower started earlier
@@ -77,6 +89,8 @@ class PooledAudioBackend : public AudioBackend {
   virtual void applyListener(const ListenerPose& pose) = 0;
   // Asked once per update for each busy slot, after its elapsed time moved on.
   virtual bool slotHasEnded(std::size_t slot, const Voice& voice) const = 0;
+  // First thing in each update: an output that renders sound does so here.
+  virtual void advanceOutput(float) {}
 
   // Silences every slot through stopSlot; for a backend's destructor, since
   // the hooks cannot be reached from this class's own.
@@ -91,7 +105,10 @@ class PooledAudioBackend : public AudioBackend {
 
   VoiceId start(SourceId source, ClipPtr clip, VoiceKind kind, bool loop, float volume,
                 std::optional<Vec3> position);
-  std::optional<std::size_t> freeSlot();
+  std::optional<std::size_t> freeSlot(const AudioClip& clip, VoiceKind kind);
+  std::size_t oneShotCopies(const AudioClip& clip) const;
+  std::optional<std::size_t> weakestOneShot(const AudioClip* sameClip, bool debrisOnly) const;
+  float audibleLevel(const Voice& voice) const;
   void release(std::size_t slot);
   Placement placementOf(const Voice& voice) const;
   const Source* findSource(SourceId source) const;
@@ -108,6 +125,7 @@ class PooledAudioBackend : public AudioBackend {
   float masterVolume_ = 1.0f;
   ListenerPose listener_;
   bool warnedFull_ = false;
+  VoicePoolStats stats_;
 };
 
 }  // namespace ww

@@ -38,8 +38,8 @@ void IconAtlas::paint(AtlasImage& atlas, IconKind kind) {
   cell.painted = true;
 }
 
-const IconCell* IconAtlas::forSprite(std::string_view spriteName) const {
-  const std::optional<IconKind> kind = iconForSprite(spriteName);
+const IconCell* IconAtlas::forIcon(std::string_view iconName) const {
+  const std::optional<IconKind> kind = iconNamed(iconName);
   if (!kind) return nullptr;
   const IconCell& found = cells_[static_cast<int>(*kind)];
   return found.painted ? &found : nullptr;

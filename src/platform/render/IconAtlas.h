@@ -1,6 +1,6 @@
 // Every procedural icon painted once into the shared atlas as a distance
 // field (the same encoding as the glyphs, so one shader draws both), and
-// the lookup from a sprite name to its cell.
+// the lookup from an icon name to its cell.
 #pragma once
 #include <array>
 #include <string_view>
@@ -24,8 +24,8 @@ class IconAtlas {
 
   explicit IconAtlas(AtlasImage& atlas);
 
-  // The icon a sprite name draws as, or null for a rounded rect.
-  const IconCell* forSprite(std::string_view spriteName) const;
+  // The cell of the icon with this name, or null when no icon has it.
+  const IconCell* forIcon(std::string_view iconName) const;
   const IconCell& cell(IconKind kind) const { return cells_[static_cast<int>(kind)]; }
 
  private:

@@ -1,4 +1,4 @@
-// Sprite-name matching and the icon shapes, built from a few distance
+// Icon names and the icon shapes, built from a few distance
 // primitives combined with min (union) and max (intersection, cut-outs).
 #include "platform/render/IconKind.h"
 
@@ -14,91 +14,11 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-struct Keyword {
-  std::string_view word;
-  IconKind kind;
+constexpr std::string_view kIconNames[kIconKindCount] = {
+    "coin",  "gem",   "star",   "lock",   "chest",   "play",      "pause",      "close", "check", "gear",
+    "music", "sound", "clock",  "bolt",   "nuke",    "heart",     "tornado",    "arrowLeft",     "arrowRight",
+    "plus",  "trophy", "home",  "shop",   "disc",    "ring",      "list",       "gift",  "drag",  "grow",
 };
-
-// Order matters only where one word could start two keywords.
-constexpr Keyword kKeywords[] = {
-    {"coin", IconKind::coin},       {"moeda", IconKind::coin},       {"gold", IconKind::coin},
-    {"ouro", IconKind::coin},       {"dinheiro", IconKind::coin},    {"money", IconKind::coin},
-    {"gem", IconKind::gem},         {"gema", IconKind::gem},         {"diamond", IconKind::gem},
-    {"diamante", IconKind::gem},    {"joia", IconKind::gem},         {"star", IconKind::star},
-    {"estrela", IconKind::star},    {"xp", IconKind::star},          {"level", IconKind::star},
-    {"nivel", IconKind::star},      {"lock", IconKind::lock},        {"cadeado", IconKind::lock},
-    {"bloque*", IconKind::lock},     {"chest", IconKind::chest},      {"bau", IconKind::chest},
-    {"caixa", IconKind::chest},     {"loot", IconKind::chest},       {"box", IconKind::chest},
-    {"play", IconKind::play},       {"jogar", IconKind::play},       {"start", IconKind::play},
-    {"video", IconKind::play},      {"ad", IconKind::play},          {"pause", IconKind::pause},
-    {"pausa", IconKind::pause},     {"close", IconKind::close},      {"fechar", IconKind::close},
-    {"cross", IconKind::close},     {"exit", IconKind::close},       {"sair", IconKind::close},
-    {"x", IconKind::close},         {"check*", IconKind::check},      {"ok", IconKind::check},
-    {"done", IconKind::check},      {"conclu*", IconKind::check},     {"settings", IconKind::gear},
-    {"config*", IconKind::gear},     {"gear", IconKind::gear},        {"engrenagem", IconKind::gear},
-    {"opco*", IconKind::gear},       {"option*", IconKind::gear},      {"music*", IconKind::music},
-    {"musica", IconKind::music},    {"note", IconKind::music},       {"sound", IconKind::sound},
-    {"som", IconKind::sound},       {"audio", IconKind::sound},      {"speaker", IconKind::sound},
-    {"volume", IconKind::sound},    {"clock", IconKind::clock},      {"time", IconKind::clock},
-    {"tempo", IconKind::clock},     {"relogio", IconKind::clock},    {"timer", IconKind::clock},
-    {"speed", IconKind::bolt},      {"velocidade", IconKind::bolt},  {"bolt", IconKind::bolt},
-    {"energ*", IconKind::bolt},      {"raio", IconKind::bolt},        {"nuke", IconKind::nuke},
-    {"bomb", IconKind::nuke},       {"bomba", IconKind::nuke},     {"atomic*", IconKind::nuke},      {"nuclear", IconKind::nuke},
-    {"heart", IconKind::heart},     {"coracao", IconKind::heart},    {"vida", IconKind::heart},
-    {"life", IconKind::heart},      {"tornado*", IconKind::tornado},  {"skin", IconKind::tornado},
-    {"vento", IconKind::tornado},   {"wind", IconKind::tornado},     {"left", IconKind::arrowLeft},
-    {"esquerda", IconKind::arrowLeft}, {"back", IconKind::arrowLeft}, {"voltar", IconKind::arrowLeft},
-    {"prev*", IconKind::arrowLeft},  {"right", IconKind::arrowRight}, {"direita", IconKind::arrowRight},
-    {"next", IconKind::arrowRight}, {"proxim*", IconKind::arrowRight}, {"plus", IconKind::plus},
-    {"add", IconKind::plus},        {"mais", IconKind::plus},        {"trophy", IconKind::trophy},
-    {"trofeu", IconKind::trophy},   {"leaderboard", IconKind::trophy}, {"ranking", IconKind::trophy},
-    {"record*", IconKind::trophy},   {"home", IconKind::home},        {"casa", IconKind::home},
-    {"inicio", IconKind::home},     {"shop", IconKind::shop},        {"loja", IconKind::shop},
-    {"store", IconKind::shop},      {"cart", IconKind::shop},        {"circle", IconKind::disc},
-    {"circulo", IconKind::disc},    {"knob", IconKind::disc},        {"handle", IconKind::disc},
-    {"dot", IconKind::disc},        {"ring", IconKind::ring},        {"anel", IconKind::ring},
-    {"mission", IconKind::list},    {"missao", IconKind::list},      {"miss*", IconKind::list},
-    {"list", IconKind::list},       {"quest*", IconKind::list},       {"gift", IconKind::gift},
-    {"presente", IconKind::gift},   {"reward*", IconKind::gift},      {"premio", IconKind::gift},
-    {"daily", IconKind::gift},      {"diario", IconKind::gift},      {"drag", IconKind::drag},
-    {"arrast*", IconKind::drag},     {"swipe", IconKind::drag},       {"touch", IconKind::drag},
-    {"hand", IconKind::drag},       {"finger", IconKind::drag},      {"dedo", IconKind::drag},
-    {"size", IconKind::grow},       {"tamanho", IconKind::grow},     {"grow*", IconKind::grow},
-    {"cresc*", IconKind::grow},      {"big", IconKind::grow},
-};
-
-// A keyword matches a word that is the keyword or its plural ("coins",
-// "moedas"); a keyword ending in "*" is a stem and matches any word that
-// starts with it ("configuracoes", "bloqueado").
-bool matches(const std::string& word, std::string_view keyword) {
-  if (keyword.ends_with('*')) return word.rfind(keyword.substr(0, keyword.size() - 1), 0) == 0;
-  if (word == keyword) return true;
-  if (word.size() == keyword.size() + 1) return word.ends_with('s') && word.rfind(keyword, 0) == 0;
-  if (word.size() == keyword.size() + 2) return word.ends_with("es") && word.rfind(keyword, 0) == 0;
-  return false;
-}
-
-std::vector<std::string> wordsOf(std::string_view name) {
-  std::vector<std::string> words;
-  std::string current;
-  auto flush = [&] {
-    if (!current.empty()) words.push_back(current);
-    current.clear();
-  };
-  char previous = 0;
-  for (char c : name) {
-    const bool lower = c >= 'a' && c <= 'z', upper = c >= 'A' && c <= 'Z';
-    if (!lower && !upper) {
-      flush();
-    } else {
-      if (upper && previous >= 'a' && previous <= 'z') flush();
-      current += static_cast<char>(upper ? c - 'A' + 'a' : c);
-    }
-    previous = c;
-  }
-  flush();
-  return words;
-}
 
 // ---- distance primitives ----
 
@@ -201,12 +121,13 @@ float grow(Vec2 p) {
 
 }  // namespace
 
-std::optional<IconKind> iconForSprite(std::string_view spriteName) {
-  for (const std::string& word : wordsOf(spriteName))
-    for (const Keyword& k : kKeywords)
-      if (matches(word, k.word)) return k.kind;
+std::optional<IconKind> iconNamed(std::string_view name) {
+  for (int i = 0; i < kIconKindCount; ++i)
+    if (kIconNames[i] == name) return static_cast<IconKind>(i);
   return std::nullopt;
 }
+
+std::string_view iconName(IconKind kind) { return kIconNames[static_cast<int>(kind)]; }
 
 Color iconNaturalColor(IconKind kind) {
   switch (kind) {

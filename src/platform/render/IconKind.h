@@ -1,8 +1,7 @@
-// The procedural pictures the UI draws for sprite names. A name is split
-// into words ("btnPlay", "icon_moeda2"); the first word that is a known
-// keyword, English or Portuguese, or its plural, picks the icon, and a few
-// stems match longer words ("configuracoes"). Other names draw as rounded
-// rects in the image's tint.
+// The procedural pictures the UI draws, each under its own name ("coin",
+// "arrowLeft"). Scene data names the picture of every sprite (its "icons"
+// table); the name must be one of these exactly.
+// Depends on: core (Math).
 #pragma once
 #include <optional>
 #include <string_view>
@@ -19,7 +18,8 @@ enum class IconKind {
 
 constexpr int kIconKindCount = static_cast<int>(IconKind::grow) + 1;
 
-std::optional<IconKind> iconForSprite(std::string_view spriteName);
+std::optional<IconKind> iconNamed(std::string_view name);  // exact names only
+std::string_view iconName(IconKind kind);
 // The colour the picture has when the image leaves its tint white.
 Color iconNaturalColor(IconKind kind);
 // Signed distance to the picture's edge in a square from -1 to 1 (y up),

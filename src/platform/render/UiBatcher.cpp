@@ -46,6 +46,7 @@ Rect UiBatcher::atlasUv(const AtlasRegion& region) const {
 void UiBatcher::build(const UiDrawList& list, UiBatch& out) {
   out.clear();
   ++frame_;
+  spriteIcons_ = list.spriteIcons();
   for (const UiNode& node : list.nodes()) {
     if (!(node.alpha > 0)) continue;
     const GameObject& object = *node.object;
@@ -66,7 +67,8 @@ void UiBatcher::addImage(const UiNode& node, const Image& image, Color tint, UiB
   paint.rect = node.rect;
   Color color = times(image.color(), tint);
   if (!image.plain()) {
-    if (const IconCell* icon = icons_.forSprite(image.sprite())) {
+    const std::string* iconName = spriteIcons_ ? spriteIcons_->iconOf(image.sprite()) : nullptr;
+    if (const IconCell* icon = iconName ? icons_.forIcon(*iconName) : nullptr) {
       if (isWhite(image.color())) color = times(Color{icon->natural.r, icon->natural.g, icon->natural.b, color.a}, tint);
       paint.rect = centredSquare(node.rect);
       paint.uv = atlasUv(icon->region);

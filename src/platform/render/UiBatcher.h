@@ -18,6 +18,7 @@ class Image;
 class Joystick;
 class Slider;
 class Text;
+class SpriteIcons;
 class UiDrawList;
 struct UiNode;
 
@@ -49,6 +50,7 @@ class UiBatcher {
   AtlasImage& atlas_;
   GlyphAtlas& glyphs_;
   IconAtlas& icons_;
+  const SpriteIcons* spriteIcons_ = nullptr;  // of the list being built
   TextLayout layout_;
   std::unordered_map<const Text*, CachedLabel> labels_;
   uint64_t frame_ = 0;

@@ -14,6 +14,7 @@
 #include "platform/scene_data/JsonPrefab.h"
 #include "platform/scene_data/SceneBuilder.h"
 #include "platform/scene_data/SceneDocument.h"
+#include "platform/ui/SpriteIcons.h"
 
 namespace ww {
 namespace {
@@ -61,6 +62,8 @@ class JsonSceneBuild : public SceneBuild {
       return 0.2f + 0.7f * static_cast<float>(nextRoot_) / static_cast<float>(totalRoots_);
     }
     builder_->bindFields();
+    if (SpriteIcons* icons = engine.service<SpriteIcons>())
+      for (const auto& [sprite, icon] : doc_->icons) icons->name(sprite, icon);
     return 1.0f;
   }
 

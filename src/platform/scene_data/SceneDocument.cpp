@@ -17,7 +17,8 @@ class Parser {
     if (!root.is_object()) fail("", "", "the file must hold a JSON object");
     for (auto it = root.begin(); it != root.end(); ++it) {
       const std::string& key = it.key();
-      if (key != "scene" && key != "prefabs" && key != "objects" && key != "placements" && key != "comment")
+      if (key != "scene" && key != "prefabs" && key != "objects" && key != "placements" && key != "comment" &&
+          key != "icons")
         fail("", "", fmt::format("unknown top-level key '{}'", key));
     }
     if (root.contains("prefabs")) {
@@ -36,10 +37,19 @@ class Parser {
       if (!placements.is_array()) fail("", "", "'placements' must be a list");
       for (const json& p : placements) doc_.placements.push_back(parsePlacement(p));
     }
+    if (root.contains("icons")) parseIcons(root["icons"]);
     checkPrefabNames();
   }
 
  private:
+  void parseIcons(const json& icons) {
+    if (!icons.is_object()) fail("", "", "'icons' must be an object of sprite: icon name");
+    for (auto it = icons.begin(); it != icons.end(); ++it) {
+      if (!it.value().is_string()) fail("", "icons", fmt::format("the icon of sprite '{}' must be a name", it.key()));
+      doc_.icons[it.key()] = it.value().get<std::string>();
+    }
+  }
+
   [[noreturn]] void fail(const std::string& path, const std::string& where, const std::string& what) const {
     std::string message = doc_.file;
     if (!path.empty()) message += fmt::format(": object '{}'", path);

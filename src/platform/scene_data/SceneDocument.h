@@ -59,6 +59,7 @@ struct SceneDocument {
   std::map<std::string, ObjectEntry, std::less<>> prefabs;
   std::vector<ObjectEntry> objects;
   std::vector<PlacementEntry> placements;
+  std::map<std::string, std::string> icons;  // sprite name: the icon it draws as
 
   // Parses and checks structure, types and field names; throws SceneDataError.
   static std::shared_ptr<SceneDocument> parse(std::string file, const std::string& text);

@@ -13,6 +13,7 @@ namespace ww {
 void UiDrawList::rebuild(const Engine& engine) {
   nodes_.clear();
   roots_.clear();
+  spriteIcons_ = engine.service<SpriteIcons>();
   for (Canvas* canvas : engine.findAll<Canvas>()) {
     if (!canvas->enabled()) continue;
     const GameObject* parent = canvas->gameObject().parent();

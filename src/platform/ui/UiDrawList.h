@@ -9,6 +9,7 @@
 
 #include "platform/ui/UiFrame.h"
 #include "platform/ui/UiNode.h"
+#include "platform/ui/SpriteIcons.h"
 
 namespace ww {
 
@@ -18,12 +19,15 @@ class UiDrawList {
  public:
   void rebuild(const Engine& engine);
   const std::vector<UiNode>& nodes() const { return nodes_; }
+  // The sprite-to-icon table of the engine the list was built from, if any.
+  const SpriteIcons* spriteIcons() const { return spriteIcons_; }
 
  private:
   void visit(GameObject& object, const UiFrame& parentFrame, UiNode inherited);
 
   std::vector<UiNode> nodes_;
   std::vector<Canvas*> roots_;
+  const SpriteIcons* spriteIcons_ = nullptr;
 };
 
 }  // namespace ww

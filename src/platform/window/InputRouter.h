@@ -1,7 +1,7 @@
 // Sends window input where it belongs: a press to the UI when a widget takes
 // it or lies under it, else (while the game has named what the stick steers)
 // to the floating joystick, which keeps the pointer until it lifts. Keys and the pad feed
-// the stick, Escape presses the pause button. Focus loss or a scene change
+// the stick, Escape toggles pause and resume. Focus loss or a scene change
 // lets go of everything.
 #pragma once
 #include <cstdint>

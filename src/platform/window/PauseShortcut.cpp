@@ -1,5 +1,5 @@
-// Finding the pause button by its bindings: the first clickable button
-// whose onClick calls the operation.
+// Finding the resume or pause button by its bindings: the first clickable
+// button whose onClick calls the operation.
 #include "platform/window/PauseShortcut.h"
 
 #include "platform/core/Engine.h"
@@ -17,8 +17,8 @@ Button* PauseShortcut::boundTo(const Engine& engine, const char* operation) {
 }
 
 Button* PauseShortcut::find(const Engine& engine) {
-  if (Button* pause = boundTo(engine, kPauseOperation)) return pause;
-  return boundTo(engine, kResumeOperation);
+  if (Button* resume = boundTo(engine, kResumeOperation)) return resume;
+  return boundTo(engine, kPauseOperation);
 }
 
 bool PauseShortcut::press(const Engine& engine) {

@@ -1,6 +1,6 @@
-// The Escape key's meaning: press the on-screen pause button when the scene
-// has one that can be clicked now, else its resume button, exactly as a
-// click would (its bindings fire in order). Buttons are recognised by the
+// The Escape key's meaning: a toggle. It presses the scene's resume button
+// while one can be clicked (the pause screen is up), else its pause button,
+// exactly as a click would (its bindings fire in order). Buttons are recognised by the
 // operation they are bound to, since scenes name their buttons freely.
 #pragma once
 

@@ -1,27 +1,34 @@
 // Every recipe the game names yields a usable clip: present, in range, not
-// clipped, audible, ending on silence (effects) or wrapping without a seam
-// (loops), and the same samples on every synthesis.
+// clipped, audible, free of sub-audible rumble, ending on silence (effects)
+// or wrapping without a seam (loops), and the same samples on every
+// synthesis. Then the balance between clips: sounds that alternate match in
+// loudness, the two music loops match, and the big crash dies away.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio/ClipLibrary.h"
+#include "platform/audio/LoudnessMeter.h"
+#include "platform/audio/synth/StateVariableFilter.h"
 
 namespace ww {
 namespace {
 
 // The names the game plays; a missing one would play nothing in a scene.
 const std::vector<std::string> kGameClipNames{
-    "click",          "cancel",       "whoosh",      "crash_small",  "crash_wood",  "crash_big",
-    "glass",          "coin",         "coins_many",  "fanfare",      "countdown_beep", "countdown_go",
-    "negative",       "notify",       "mission_complete", "pickup_time", "pickup_nuke", "chest_open",
-    "card_pop",       "purchase",     "reward",      "wind_loop",    "music_menu",  "music_gameplay"};
+    "click",          "cancel",       "crash_small",  "crash_wood",     "crash_big",   "glass",
+    "coin",           "fanfare",      "countdown_beep", "negative",     "notify",      "mission_complete",
+    "pickup_time",    "pickup_nuke",  "chest_open",   "card_pop",       "purchase",    "reward",
+    "music_menu",     "music_gameplay"};
 
-bool isLoop(const std::string& name) { return name == "wind_loop" || name.rfind("music_", 0) == 0; }
+bool isLoop(const std::string& name) { return name.rfind("music_", 0) == 0; }
 
 float rms(const AudioClip& clip) {
   double sum = 0.0;
@@ -63,6 +70,21 @@ TEST_P(RecipeTest, StaysInRangeWithoutClippingAndIsAudible) {
   EXPECT_GT(rms(*clip), 0.03f);
 }
 
+// Content below 20 Hz no speaker plays, yet it takes headroom, and in
+// identical overlapping copies it adds up in step.
+TEST_P(RecipeTest, CarriesNoRumbleBelowHearing) {
+  const ClipPtr clip = made();
+  ASSERT_NE(clip, nullptr);
+  StateVariableFilter first(FilterMode::lowpass, static_cast<float>(clip->sampleRate()));
+  StateVariableFilter second(FilterMode::lowpass, static_cast<float>(clip->sampleRate()));
+  first.tune(20.0f, 0.707f);
+  second.tune(20.0f, 0.707f);
+  float deepest = 0.0f;
+  for (std::size_t i = 0; i < clip->sampleCount() + static_cast<std::size_t>(clip->sampleRate()); ++i)
+    deepest = std::max(deepest, std::fabs(second.process(first.process(clip->sample(i)))));
+  EXPECT_LT(20.0f * std::log10(deepest + 1e-9f), -20.0f) << "dBFS below 20 Hz";
+}
+
 TEST_P(RecipeTest, EffectsEndOnSilenceAndLoopsWrapWithoutAJump) {
   const ClipPtr clip = made();
   ASSERT_NE(clip, nullptr);
@@ -101,6 +123,69 @@ std::vector<std::string> everyRecipe() {
 
 INSTANTIATE_TEST_SUITE_P(AllRecipes, RecipeTest, testing::ValuesIn(everyRecipe()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// Loudness as a listener rates it (K-weighted); a short sound is followed by
+// silence so its whole energy falls in one 400 ms window.
+double loudestMoment(const AudioClip& clip) {
+  std::vector<float> samples(clip.sampleCount() + static_cast<std::size_t>(clip.sampleRate()), 0.0f);
+  for (std::size_t i = 0; i < clip.sampleCount(); ++i) samples[i] = clip.sample(i);
+  LoudnessMeter meter(clip.sampleRate(), 1);
+  meter.add(std::span<const float>(samples));
+  return meter.loudestMomentLufs();
+}
+
+TEST(ClipBalanceTest, SoundsThatAlternateMatchInLoudness) {
+  ClipLibrary library;
+  const std::pair<const char*, const char*> pairs[] = {
+      {"click", "cancel"},   // select and cancel on the same screens
+      {"card_pop", "coin"},  // the two sounds a box opening draws from for each card
+  };
+  for (const auto& [one, other] : pairs) {
+    const double a = loudestMoment(*library.clip(one)), b = loudestMoment(*library.clip(other));
+    EXPECT_LE(std::fabs(a - b), 2.0) << one << " " << a << " LUFS, " << other << " " << b << " LUFS";
+  }
+}
+
+TEST(ClipBalanceTest, TheMusicLoopsShareOneLoudness) {
+  ClipLibrary library;
+  std::vector<double> loudness;
+  for (const char* name : {"music_menu", "music_gameplay"}) {
+    const ClipPtr music = library.clip(name);
+    std::vector<float> samples(music->sampleCount());
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = music->sample(i);
+    LoudnessMeter meter(music->sampleRate(), 1);
+    meter.add(std::span<const float>(samples));
+    loudness.push_back(meter.integratedLufs());
+  }
+  EXPECT_NEAR(loudness[0], loudness[1], 1.0);
+}
+
+TEST(ClipBalanceTest, TheBigCrashDiesAwayInAboutASecondAndAHalf) {
+  ClipLibrary library;
+  const ClipPtr crash = library.clip("crash_big");
+  EXPECT_GE(crash->seconds(), 1.3f);
+  EXPECT_LE(crash->seconds(), 1.8f);
+  auto levelOver = [&](float from, float to) {
+    float loudest = 0.0f;
+    for (float t = from; t < to; t += 0.01f) loudest = std::max(loudest, crash->levelAt(t));
+    return 20.0f * std::log10(loudest + 1e-9f);
+  };
+  // The rumble falls away steadily rather than holding and being cut.
+  EXPECT_GT(levelOver(0.0f, 0.3f), levelOver(0.4f, 0.7f) + 3.0f);
+  EXPECT_GT(levelOver(0.4f, 0.7f), levelOver(0.8f, 1.1f) + 3.0f);
+  EXPECT_GT(levelOver(0.0f, 0.3f), levelOver(1.2f, crash->seconds()) + 20.0f);
+}
+
+// A clip no scene names is dead weight; each recipe is played somewhere.
+TEST(ClipLibraryTest, EveryRecipeIsNamedByAShippedScene) {
+  std::string scenes;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(WW_SOURCE_DIR) + "/assets/scenes")) {
+    std::ifstream in(entry.path());
+    scenes.append(std::istreambuf_iterator<char>(in), {});
+  }
+  for (std::string_view name : ClipLibrary::recipeNames())
+    EXPECT_NE(scenes.find("\"" + std::string(name) + "\""), std::string::npos) << name;
+}
 
 TEST(ClipLibraryTest, MusicLoopsRunLongEnoughNotToNag) {
   ClipLibrary library;

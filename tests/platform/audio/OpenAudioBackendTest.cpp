@@ -31,10 +31,10 @@ class OpenAudioBackendTest : public testing::Test {
     const ClipPtr click = library.clip("click");
     const SourceId source = audio.createSource();
     ASSERT_TRUE(audio.playOneShot(source, click));
-    audio.playMain(source, library.clip("wind_loop"), MainPlay::looping());
+    audio.playMain(source, library.clip("music_menu"), MainPlay::looping());
     EXPECT_EQ(audio.voiceCount(source), 2u);
     audio.update(click->seconds());
-    EXPECT_EQ(audio.soundingClips(source), (std::vector<std::string>{"wind_loop"}));
+    EXPECT_EQ(audio.soundingClips(source), (std::vector<std::string>{"music_menu"}));
   }
 
   void expectAtMostOneInfoLine() const {

@@ -1,9 +1,11 @@
 // The voice rules every backend shares, observed on the silent backend: one-
-// shots overlap and run out by their length, a main play replaces the last,
-// source volume and position reach voices already sounding, and a full pool
-// steals the oldest one-shot but never a main play.
+// shots overlap and run out by their length, keeping the volume they started
+// at; a main play replaces the last and follows its source's volume; source
+// position reaches voices already sounding; a full pool steals but never a
+// main play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -94,19 +96,20 @@ TEST_F(SilentBackendTest, StoppingReachesOnlyWhatWasAskedFor) {
   EXPECT_EQ(audio.soundingClips(other), (Names{"long"}));
 }
 
-TEST_F(SilentBackendTest, SourceVolumeScalesVoicesAlreadySoundingAndLaterOnes) {
+TEST_F(SilentBackendTest, OneShotsKeepTheirStartVolumeAndTheMainPlayFollowsItsSource) {
   audio.playOneShot(source, long_, 0.5f);
   audio.playMain(source, music, MainPlay::looping(0.8f));
   audio.setSourceVolume(source, 0.5f);
   audio.playOneShot(source, short_, 1.0f);
+  audio.setSourceVolume(source, 0.1f);  // a quiet effect set up next must not dip the others
 
   const std::vector<VoiceInfo> voices = audio.voices(source);
   ASSERT_EQ(voices.size(), 3u);
-  EXPECT_FLOAT_EQ(voices[0].gain, 0.25f);
-  EXPECT_FLOAT_EQ(voices[1].gain, 0.4f);
-  EXPECT_FLOAT_EQ(voices[2].gain, 0.5f);
+  EXPECT_FLOAT_EQ(voices[0].gain, 0.5f) << "started at source volume 1";
+  EXPECT_FLOAT_EQ(voices[1].gain, 0.08f) << "the music follows the source";
+  EXPECT_FLOAT_EQ(voices[2].gain, 0.5f) << "started at source volume 0.5";
   EXPECT_FLOAT_EQ(voices[0].volume, 0.5f) << "the play's own volume is kept";
-  EXPECT_FLOAT_EQ(audio.sourceVolume(source), 0.5f);
+  EXPECT_FLOAT_EQ(audio.sourceVolume(source), 0.1f);
 }
 
 TEST_F(SilentBackendTest, VolumesAreClampedToTheFaderRange) {
@@ -211,7 +214,7 @@ TEST_F(SilentBackendTest, PlayLogKeepsOnlyTheNewestPlays) {
   EXPECT_EQ(audio.playLog().back().clip, "c" + std::to_string(SilentAudioBackend::kPlayLogLimit + 9));
 }
 
-TEST(SilentBackendPoolTest, AFullPoolStealsTheOldestOneShotAndKeepsMainPlays) {
+TEST(SilentBackendPoolTest, OfEqualOneShotsAFullPoolStealsTheEarliestAndKeepsMainPlays) {
   SilentAudioBackend audio(3);
   const SourceId source = audio.createSource();
   audio.playMain(source, clipOf("music", 2.0f), MainPlay::looping());
@@ -222,6 +225,57 @@ TEST(SilentBackendPoolTest, AFullPoolStealsTheOldestOneShotAndKeepsMainPlays) {
   EXPECT_TRUE(third);
   EXPECT_EQ(audio.voiceCount(), 3u);
   EXPECT_EQ(audio.soundingClips(source), (Names{"music", "second", "third"}));
+}
+
+// A hit that dies away over its 1.5 s, like a crash.
+ClipPtr decaying(const std::string& name, ClipRole role) {
+  std::vector<float> samples(static_cast<std::size_t>(1.5f * 22050.0f));
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.8f * std::exp(-static_cast<float>(i) / (0.3f * 22050.0f));
+  return AudioClip::fromFloats(name, SampleRate::low, samples, role);
+}
+
+TEST(SilentBackendPoolTest, AFullPoolGivesUpTheQuietestDebrisAndNeverACueForDebris) {
+  SilentAudioBackend audio(4);
+  const SourceId source = audio.createSource();
+  audio.playMain(source, clipOf("music", 2.0f), MainPlay::looping());
+  audio.playOneShot(source, clipOf("pickup", 2.0f));  // the oldest one-shot, and a cue
+  audio.playOneShot(source, decaying("crash_a", ClipRole::debris));
+  audio.update(0.6f);
+  audio.playOneShot(source, decaying("crash_b", ClipRole::debris));
+  audio.update(0.1f);
+
+  EXPECT_TRUE(audio.playOneShot(source, decaying("crash_c", ClipRole::debris)));
+  EXPECT_EQ(audio.soundingClips(source), (Names{"music", "pickup", "crash_b", "crash_c"}))
+      << "the crash that has died down most went";
+  EXPECT_TRUE(audio.playOneShot(source, clipOf("jingle", 1.0f)));
+  EXPECT_EQ(audio.soundingClips(source), (Names{"music", "pickup", "crash_c", "jingle"}))
+      << "a cue takes a crash's voice before another cue's";
+
+  audio.playOneShot(source, clipOf("button", 1.0f));  // now only cues and the music
+  EXPECT_FALSE(audio.playOneShot(source, decaying("crash_d", ClipRole::debris))) << "a crash never cuts a cue";
+  EXPECT_TRUE(audio.playOneShot(source, clipOf("reward", 1.0f))) << "a cue still takes another cue's voice";
+  EXPECT_EQ(audio.voiceCount(), 4u);
+  EXPECT_EQ(audio.poolStats().dropped, 1u);
+  EXPECT_EQ(audio.poolStats().stolenForRoom, 4u);
+}
+
+TEST(SilentBackendPoolTest, AFifthCopyOfOneClipReplacesTheCopyThatHasDiedDownMost) {
+  SilentAudioBackend audio(24);
+  const SourceId source = audio.createSource();
+  const ClipPtr crash = decaying("crash", ClipRole::debris);
+  audio.playOneShot(source, decaying("glass", ClipRole::debris));
+  for (std::size_t i = 0; i < PooledAudioBackend::kCopiesPerClip; ++i) {
+    audio.playOneShot(source, crash);
+    audio.update(0.1f);
+  }
+  const VoiceId oldest = audio.voices(source)[1].id;
+  EXPECT_TRUE(audio.playOneShot(source, crash));
+  const std::vector<VoiceInfo> voices = audio.voices(source);
+  EXPECT_EQ(std::count_if(voices.begin(), voices.end(), [](const VoiceInfo& v) { return v.clip == "crash"; }),
+            static_cast<long>(PooledAudioBackend::kCopiesPerClip));
+  EXPECT_TRUE(std::none_of(voices.begin(), voices.end(), [&](const VoiceInfo& v) { return v.id == oldest; }));
+  EXPECT_EQ(voices.front().clip, "glass") << "other clips are not touched";
+  EXPECT_EQ(audio.poolStats().stolenForCopies, 1u);
 }
 
 TEST(SilentBackendPoolTest, APoolOfMainPlaysRefusesOneShotsButStillReplacesMains) {

@@ -39,6 +39,25 @@ TEST(SampleBufferTest, FadeOutLandsOnZeroAndNormalizeLeavesSilenceAlone) {
   EXPECT_FLOAT_EQ(silent[0], 0.0f);
 }
 
+TEST(SampleBufferTest, RemovingTheLowsDropsAnOffsetAndKeepsATone) {
+  SampleBuffer offset(SampleRate::low, 1.0f), tone(SampleRate::low, 1.0f);
+  for (std::size_t i = 0; i < offset.size(); ++i) {
+    offset[i] = 0.5f;
+    tone[i] = 0.5f * std::sin(2.0f * 3.14159265f * 1000.0f * static_cast<float>(i) / 22050.0f);
+  }
+  offset.removeBelow(25.0f);
+  tone.removeBelow(25.0f);
+  EXPECT_LT(std::fabs(offset[offset.size() - 1]), 0.001f) << "the offset has drained away";
+  float loudest = 0.0f;
+  for (std::size_t i = tone.size() / 2; i < tone.size(); ++i) loudest = std::max(loudest, std::fabs(tone[i]));
+  EXPECT_NEAR(loudest, 0.5f, 0.01f);
+
+  tone.normalizeRms(0.1f);
+  double energy = 0.0;
+  for (std::size_t i = 0; i < tone.size(); ++i) energy += tone[i] * tone[i];
+  EXPECT_NEAR(std::sqrt(energy / static_cast<double>(tone.size())), 0.1, 1e-3);
+}
+
 TEST(MusicLoopTest, ANoteRingingPastTheEndCarriesOnAtTheStart) {
   // One 2 s bar at 120 bpm; a held 441 Hz tone from 1.25 s rings 0.5 s past
   // the end and is at a trough when the loop wraps.

@@ -1,5 +1,5 @@
-// Sprite names to icons (whole words or their plurals, a few stems, both
-// languages), every icon a real shape, and the quality table.
+// Icons by their exact names only, every icon a real shape, and the quality
+// table.
 #include <gtest/gtest.h>
 
 #include "platform/render/IconKind.h"
@@ -8,21 +8,15 @@
 namespace ww {
 namespace {
 
-TEST(IconKind, SpriteNamesPickIconsByWord) {
-  const struct {
-    const char* sprite;
-    std::optional<IconKind> icon;
-  } cases[] = {
-      {"icon_coin", IconKind::coin},     {"moedas", IconKind::coin},         {"btnPlay", IconKind::play},
-      {"btn_pause", IconKind::pause},    {"perk_time", IconKind::clock},     {"perk_speed", IconKind::bolt},
-      {"perk_size", IconKind::grow},     {"double_coins", IconKind::coin},   {"tutorial_drag", IconKind::drag},
-      {"level_badge", IconKind::star},   {"ImgCadeado", IconKind::lock},     {"xp", IconKind::star},
-      {"loading", std::nullopt},         {"bookmark", std::nullopt},         {"card", std::nullopt},
-      {"", std::nullopt},                {"ad_banner", IconKind::play},      {"x", IconKind::close},
-      {"card_background", std::nullopt}, {"backButton", IconKind::arrowLeft}, {"icone_configuracoes", IconKind::gear},
-      {"missoes", IconKind::list},       {"bombaAtomica", IconKind::nuke},
-  };
-  for (const auto& c : cases) EXPECT_EQ(iconForSprite(c.sprite), c.icon) << c.sprite;
+TEST(IconKind, IconsAreFoundByTheirExactNamesOnly) {
+  for (int i = 0; i < kIconKindCount; ++i) {
+    const IconKind kind = static_cast<IconKind>(i);
+    EXPECT_EQ(iconNamed(iconName(kind)), kind) << iconName(kind);
+  }
+  EXPECT_EQ(iconNamed("arrowLeft"), IconKind::arrowLeft);
+  // Nothing is guessed from words, plurals, case or other languages.
+  for (const char* name : {"coins", "moeda", "Coin", "icon_coin", "btnPlay", "", "card", "arrowleft"})
+    EXPECT_EQ(iconNamed(name), std::nullopt) << name;
 }
 
 TEST(IconKind, EveryIconHasAnInsideAndAClearBorder) {

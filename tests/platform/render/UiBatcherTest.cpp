@@ -1,5 +1,6 @@
 // The UI's triangles from the widget draw list: one shape per visible
-// image, icons for known sprite names (in their own colour unless tinted),
+// image, icons for the sprites the scene's table names (in their own colour
+// unless tinted),
 // panel alpha and button tints multiplied in, fills that cut the shape,
 // labels laid out once until they change, and the joystick on top.
 #include <gtest/gtest.h>
@@ -35,6 +36,8 @@ class UiBatcherTest : public ::testing::Test {
   }
 
   UiBatcherTest() : batcher(*atlas, *glyphs, *icons) {
+    spriteIcons.name("icon_moeda", "coin");
+    engine.setService<SpriteIcons>(&spriteIcons);
     GameObject& root = engine.createObject("canvas");
     root.addComponent<Canvas>().setScreenSize(1280, 720);
     canvas = &root;
@@ -60,6 +63,7 @@ class UiBatcherTest : public ::testing::Test {
   static AtlasImage* atlas;
   static GlyphAtlas* glyphs;
   static IconAtlas* icons;
+  SpriteIcons spriteIcons;
   Engine engine;
   UiBatcher batcher;
   UiDrawList list;
@@ -76,7 +80,7 @@ TEST_F(UiBatcherTest, PlainImagesIconsAndRoundedRectsInDrawOrder) {
   Image& coin = widget("coin", {200, 10, 100, 50}).addComponent<Image>();
   coin.setSprite("icon_moeda");
   Image& card = widget("card", {400, 10, 100, 50}).addComponent<Image>();
-  card.setSprite("card_background");
+  card.setSprite("coin_card");  // not in the table: no picture is guessed from its words
   widget("hidden", {600, 10, 100, 50}).addComponent<Image>().setEnabled(false);
   build();
   ASSERT_EQ(batch.triangleCount(), 6u);

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/scene_data/JsonSceneSource.h"
+#include "platform/ui/SpriteIcons.h"
 
 using namespace ww;
 
@@ -155,6 +156,8 @@ TEST_F(SceneDataTest, BadDataFailsWithItsPlaceNamedAndLeavesNothing) {
       {R"j({"objects": [{"name": "P", "children": [{"name": "Kid", "components": [{"type": "Gizmo", "tint": [1, "x", 0]}]}]}]})j", {"object 'P/Kid'", "field 'tint'"}},
       {R"j({"prefabs": {"p": {"components": [{"type": "Gizmo", "speed": true}]}}, "objects": []})j", {"prefab p", "field 'speed'"}},
       {R"j({"placements": [{"prefab": "missing", "at": [[0, 0, 0, 0]]}]})j", {"no prefab named 'missing'"}},
+      {R"j({"icons": ["coin"], "objects": []})j", {"'icons' must be an object"}},
+      {R"j({"icons": {"icon/coin": 3}, "objects": []})j", {"icons", "sprite 'icon/coin'", "must be a name"}},
   };
   for (const Case& c : cases) {
     errors.clear();
@@ -165,6 +168,20 @@ TEST_F(SceneDataTest, BadDataFailsWithItsPlaceNamedAndLeavesNothing) {
     engine.tick(0.016f);
     EXPECT_EQ(engine.objectCount(), 0u) << c.scene;  // nothing half-loaded
   }
+}
+
+TEST_F(SceneDataTest, EachScenesIconTableNamesWhatItsSpritesDraw) {
+  SpriteIcons icons;
+  engine.setService<SpriteIcons>(&icons);
+  source->addText("Menu", R"j({"icons": {"icon/coin": "coin", "perk/speed": "bolt"}, "objects": []})j");
+  source->addText("Map", R"j({"icons": {"perk/speed": "clock"}, "objects": []})j");
+  ASSERT_TRUE(engine.loadSceneNow("Menu"));
+  ASSERT_NE(icons.iconOf("icon/coin"), nullptr);
+  EXPECT_EQ(*icons.iconOf("icon/coin"), "coin");
+  EXPECT_EQ(icons.iconOf("coin"), nullptr);  // only what a scene names
+  ASSERT_TRUE(engine.loadSceneNow("Map"));
+  EXPECT_EQ(*icons.iconOf("perk/speed"), "clock");  // a later scene renames
+  EXPECT_EQ(*icons.iconOf("icon/coin"), "coin");    // and keeps the rest
 }
 
 TEST_F(SceneDataTest, FailedLoadKeepsTheCurrentScene) {

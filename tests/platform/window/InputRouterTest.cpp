@@ -1,7 +1,7 @@
 // Window input routing: presses the UI takes never reach the joystick, a
 // press on an empty spot plants the stick only where there is a player,
 // the pointer stays with whoever took it, keys and the pad feed the stick,
-// Escape presses the scene's pause (or resume) button, and losing focus or
+// Escape toggles the scene's pause and resume buttons, and losing focus or
 // changing scene lets go of everything.
 #include <gtest/gtest.h>
 
@@ -139,21 +139,24 @@ TEST_F(InputRouterTest, KeysAndThePadFeedTheJoystick) {
   EXPECT_GT(joystick.vertical(), 0.9f);
 }
 
-TEST_F(InputRouterTest, EscapePressesThePauseButtonElseTheResumeButton) {
+TEST_F(InputRouterTest, EscapePressesTheResumeButtonWhileOneIsUpElseThePauseButton) {
   router.key(WindowKey::escape, true);
   EXPECT_EQ(probe->paused + probe->resumed, 0) << "no such button: nothing happens";
-  Button& resume = button("resume", {0, 0, 50, 50}, PauseShortcut::kResumeOperation);
   Button& pause = button("pause", {60, 0, 50, 50}, PauseShortcut::kPauseOperation);
+  Button& resume = button("resume", {0, 0, 50, 50}, PauseShortcut::kResumeOperation);
+  resume.setInteractable(false);  // the pause screen is down
   router.key(WindowKey::escape, true);
   router.key(WindowKey::escape, false);  // the release does nothing
   EXPECT_EQ(probe->paused, 1);
   EXPECT_EQ(clicks, std::vector<std::string>{"pause"});
-  pause.gameObject().setActive(false);  // the pause screen replaces the button
+  resume.setInteractable(true);  // the pause screen is up; the pause button stays clickable under it
   router.key(WindowKey::escape, true);
   EXPECT_EQ(probe->resumed, 1);
+  EXPECT_EQ(probe->paused, 1) << "Escape while paused resumes instead of pausing again";
   resume.setInteractable(false);
+  pause.setInteractable(false);
   router.key(WindowKey::escape, true);
-  EXPECT_EQ(probe->resumed, 1) << "a button that cannot be clicked is not pressed";
+  EXPECT_EQ(probe->paused + probe->resumed, 2) << "a button that cannot be clicked is not pressed";
 }
 
 TEST_F(InputRouterTest, FocusLossAndSceneChangesLetGoOfEverything) {

@@ -1,26 +1,32 @@
-// Sound through an OpenAL device: each voice slot is one AL source from a
-// fixed pool, and each clip is uploaded into an AL buffer once, on its first
-// play, and kept for the backend's life. Only one may be open at a time (it
-// makes its context current).
+// Sound through an OpenAL device. The game mixes its voices itself (see
+// MixingAudioBackend) and streams the limited stereo result to one AL
+// source through a short queue of buffers, kept topped up on every update.
+// Only one may be open at a time (it makes its context current).
 #pragma once
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
 
-#include "platform/audio/PooledAudioBackend.h"
+#include "platform/audio/MixingAudioBackend.h"
 
 namespace ww {
 
-class OpenALAudioBackend final : public PooledAudioBackend {
+class OpenALAudioBackend final : public MixingAudioBackend {
  public:
-  // nullptr when no device (empty name: the system's default) or no context
-  // can be had; fewer voices than asked when the device offers fewer sources.
+  // 512 frames a buffer, six queued: about 70 ms of sound ahead of the
+  // device, enough to ride out a slow frame, short enough to feel at once.
+  static constexpr std::size_t kFramesPerBuffer = 512;
+  static constexpr std::size_t kQueuedBuffers = 6;
+
+  // nullptr when no device (empty name: the system's default), no context or
+  // no streaming source can be had.
   static std::unique_ptr<OpenALAudioBackend> open(std::string_view deviceName,
                                                   std::size_t voiceCapacity = kDefaultVoiceCapacity);
   ~OpenALAudioBackend() override;
@@ -29,31 +35,25 @@ class OpenALAudioBackend final : public PooledAudioBackend {
 
   bool audible() const override { return true; }
   const std::string& deviceName() const { return deviceName_; }
-  std::size_t uploadedClipCount() const { return buffers_.size(); }
+  std::size_t underruns() const { return underruns_; }  // times the device ran dry and was restarted
 
  protected:
-  void startSlot(std::size_t slot, const Voice& voice, const Placement& placement) override;
-  void stopSlot(std::size_t slot) override;
-  void placeSlot(std::size_t slot, const Placement& placement) override;
-  void applyMasterVolume(float volume) override;
-  void applyListener(const ListenerPose& pose) override;
-  bool slotHasEnded(std::size_t slot, const Voice& voice) const override;
+  void advanceOutput(float dt) override;
 
  private:
-  struct Upload {
-    ClipPtr clip;  // held so the address stays this clip's for the cache's life
-    ALuint buffer = 0;
-  };
-
-  OpenALAudioBackend(ALCdevice* device, ALCcontext* context, std::vector<ALuint> sources,
-                     std::string deviceName);
-  ALuint bufferFor(const ClipPtr& clip);
+  OpenALAudioBackend(ALCdevice* device, ALCcontext* context, ALuint source,
+                     std::array<ALuint, kQueuedBuffers> buffers, std::string deviceName,
+                     std::size_t voiceCapacity);
+  void fill(ALuint buffer);
 
   ALCdevice* device_;
   ALCcontext* context_;
-  std::vector<ALuint> sources_;
-  std::unordered_map<const AudioClip*, Upload> buffers_;
+  ALuint source_;
+  std::array<ALuint, kQueuedBuffers> buffers_;
+  std::vector<std::int16_t> block_;
   std::string deviceName_;
+  bool started_ = false;
+  std::size_t underruns_ = 0;
 };
 
 }  // namespace ww

@@ -11,6 +11,7 @@ namespace ww {
 struct ClipRecipe {
   std::string_view name;
   SampleBuffer (*render)();
+  ClipRole role = ClipRole::cue;
 };
 
 // The recipe groups; the clip library looks names up across all of them.

@@ -9,31 +9,6 @@
 namespace ww {
 namespace {
 
-SampleBuffer whoosh() {
-  SampleBuffer out(SampleRate::high, 0.7f);
-  NoisePatch rush;
-  rush.cutoff = 400.0f;
-  rush.sweepTo = 1800.0f;
-  rush.sweepSeconds = 0.35f;
-  rush.cutoffFromEnvelope = 800.0f;
-  rush.resonance = 2.0f;
-  rush.envelope = Envelope(0.22f, 0.0f, 1.0f, 0.4f);
-  rush.seed = 101;
-  addNoise(out, 0.0f, 0.25f, rush);
-  NoisePatch body = rush;
-  body.color = NoiseColor::brown;
-  body.mode = FilterMode::lowpass;
-  body.cutoff = 600.0f;
-  body.sweepTo = 300.0f;
-  body.cutoffFromEnvelope = 0.0f;
-  body.gain = 1.2f;
-  body.seed = 103;
-  addNoise(out, 0.0f, 0.25f, body);
-  out.normalize(0.8f);
-  out.fadeOut(0.05f);
-  return out;
-}
-
 SampleBuffer crashSmall() {
   SampleBuffer out(SampleRate::high, 0.9f);
   addThump(out, 0.0f, 140.0f, 55.0f, 0.1f, 0.9f);
@@ -59,6 +34,7 @@ SampleBuffer crashSmall() {
   out.addReverb(0.5f, 0.4f, 0.2f);
   out.normalize(1.0f);
   out.saturate(1.5f);
+  out.removeBelow(25.0f);
   out.normalize(0.9f);
   out.fadeOut(0.05f);
   return out;
@@ -103,51 +79,54 @@ SampleBuffer crashWood() {
   out.addReverb(0.6f, 0.5f, 0.2f);
   out.normalize(1.0f);
   out.saturate(1.2f);
+  out.removeBelow(25.0f);
   out.normalize(0.9f);
   out.fadeOut(0.05f);
   return out;
 }
 
+// A building coming down: a deep hit, a rumble that dies away over about a
+// second and a half, and chunks landing thick at first, then sparse.
 SampleBuffer crashBig() {
-  SampleBuffer out(SampleRate::low, 3.8f);
-  addThump(out, 0.0f, 70.0f, 28.0f, 0.6f, 1.0f);
+  SampleBuffer out(SampleRate::low, 1.6f);
+  addThump(out, 0.0f, 72.0f, 38.0f, 0.45f, 1.0f);
   NoisePatch rumble;
   rumble.color = NoiseColor::brown;
   rumble.mode = FilterMode::lowpass;
-  rumble.cutoff = 300.0f;
-  rumble.sweepTo = 90.0f;
-  rumble.sweepSeconds = 3.0f;
-  rumble.envelope = Envelope(0.08f, 0.0f, 1.0f, 2.2f);
+  rumble.cutoff = 320.0f;
+  rumble.sweepTo = 100.0f;
+  rumble.sweepSeconds = 1.2f;
+  rumble.envelope = Envelope(0.03f, 0.45f, 0.0f, 0.35f);
   rumble.gain = 2.0f;
   rumble.seed = 151;
-  addNoise(out, 0.0f, 1.2f, rumble);
+  addNoise(out, 0.0f, 1.05f, rumble);
   NoisePatch collapse;
   collapse.cutoff = 900.0f;
   collapse.sweepTo = 250.0f;
-  collapse.sweepSeconds = 1.2f;
-  collapse.envelope = Envelope(0.002f, 0.5f, 0.0f, 0.6f);
+  collapse.sweepSeconds = 0.8f;
+  collapse.envelope = Envelope(0.002f, 0.3f, 0.0f, 0.4f);
   collapse.gain = 0.6f;
   collapse.seed = 157;
-  addNoise(out, 0.0f, 0.6f, collapse);
-  // Chunks keep landing as the structure comes down.
+  addNoise(out, 0.0f, 0.45f, collapse);
   NoiseGenerator chance(163);
-  for (int i = 0; i < 25; ++i) {
+  for (int i = 0; i < 18; ++i) {
     const float when = chance.unit();
-    const float at = 0.05f + 2.2f * when * when;
+    const float at = 0.04f + 0.95f * when * when;
     NoisePatch chunk;
     chunk.cutoff = chance.range(300.0f, 1800.0f);
     chunk.resonance = 1.5f;
-    const float decay = chance.range(0.05f, 0.15f);
-    chunk.envelope = Envelope(0.002f, decay, 0.0f, 0.1f);
-    chunk.gain = (1.0f - 0.6f * when) * chance.range(0.3f, 0.7f);
+    const float decay = chance.range(0.04f, 0.12f);
+    chunk.envelope = Envelope(0.002f, decay, 0.0f, 0.08f);
+    chunk.gain = (1.0f - 0.7f * when) * chance.range(0.3f, 0.7f);
     chunk.seed = 167u + static_cast<std::uint32_t>(i);
     addNoise(out, at, decay, chunk);
   }
-  out.addReverb(1.5f, 0.5f, 0.3f);
+  out.addReverb(0.8f, 0.5f, 0.3f);
   out.normalize(1.0f);
   out.saturate(1.8f);
+  out.removeBelow(25.0f);
   out.normalize(0.9f);
-  out.fadeOut(0.3f);
+  out.fadeOut(0.25f);
   return out;
 }
 
@@ -191,7 +170,7 @@ SampleBuffer pickupNuke() {
   crack.gain = 0.9f;
   crack.seed = 181;
   addNoise(out, 0.0f, 0.03f, crack);
-  addThump(out, 0.0f, 90.0f, 30.0f, 0.7f, 1.0f);
+  addThump(out, 0.0f, 90.0f, 38.0f, 0.7f, 1.0f);
   NoisePatch blast;
   blast.mode = FilterMode::lowpass;
   blast.cutoff = 4000.0f;
@@ -212,17 +191,17 @@ SampleBuffer pickupNuke() {
   out.addReverb(1.6f, 0.5f, 0.3f);
   out.normalize(1.0f);
   out.saturate(2.0f);
+  out.removeBelow(25.0f);
   out.normalize(0.92f);
   out.fadeOut(0.2f);
   return out;
 }
 
 constexpr ClipRecipe kRecipes[] = {
-    {"whoosh", whoosh},
-    {"crash_small", crashSmall},
-    {"crash_wood", crashWood},
-    {"crash_big", crashBig},
-    {"glass", glass},
+    {"crash_small", crashSmall, ClipRole::debris},
+    {"crash_wood", crashWood, ClipRole::debris},
+    {"crash_big", crashBig, ClipRole::debris},
+    {"glass", glass, ClipRole::debris},
     {"pickup_nuke", pickupNuke},
 };
 

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "platform/audio/synth/ClipRecipe.h"
-#include "platform/audio/synth/NoiseGenerator.h"
 #include "platform/audio/synth/NoiseVoice.h"
 #include "platform/audio/synth/RecipeParts.h"
 #include "platform/audio/synth/ToneVoice.h"
@@ -55,21 +54,23 @@ void addSparkle(SampleBuffer& out, float at, float length, float gain, std::uint
   addNoise(out, at, length * 0.3f, air);
 }
 
+// Select: a bright tick on a short wooden knock, with enough body to stand
+// level with the cancel sound it alternates with.
 SampleBuffer click() {
-  SampleBuffer out(SampleRate::high, 0.09f);
+  SampleBuffer out(SampleRate::high, 0.16f);
   TonePatch tick;
   tick.frequency = 2200.0f;
   tick.glideTo = 1400.0f;
   tick.glideSeconds = 0.02f;
-  tick.envelope = Envelope(0.001f, 0.018f, 0.0f, 0.02f);
+  tick.envelope = Envelope(0.001f, 0.025f, 0.0f, 0.03f);
   tick.gain = 0.8f;
-  addTone(out, 0.0f, 0.02f, tick);
+  addTone(out, 0.0f, 0.03f, tick);
   TonePatch body;
   body.frequency = 1100.0f;
   body.wave = Waveform::triangle;
-  body.envelope = Envelope(0.001f, 0.012f, 0.0f, 0.015f);
-  body.gain = 0.3f;
-  addTone(out, 0.0f, 0.015f, body);
+  body.envelope = Envelope(0.001f, 0.06f, 0.0f, 0.06f);
+  body.gain = 0.7f;
+  addTone(out, 0.0f, 0.06f, body);
   NoisePatch snap;
   snap.mode = FilterMode::highpass;
   snap.cutoff = 3500.0f;
@@ -77,7 +78,7 @@ SampleBuffer click() {
   snap.gain = 0.5f;
   snap.seed = 11;
   addNoise(out, 0.0f, 0.005f, snap);
-  out.normalize(0.55f);
+  out.normalize(0.85f);
   out.fadeOut(0.01f);
   return out;
 }
@@ -97,7 +98,7 @@ SampleBuffer cancel() {
   blip.envelope = Envelope(0.003f, 0.08f, 0.3f, 0.08f);
   addTone(out, 0.08f, 0.08f, blip);
   out.addReverb(0.4f, 0.5f, 0.15f);
-  out.normalize(0.55f);
+  out.normalize(0.4f);
   out.fadeOut(0.03f);
   return out;
 }
@@ -120,28 +121,8 @@ SampleBuffer coin() {
   addTone(out, 0.07f, 0.3f, edge);
   addTone(out, 0.07f, 0.3f, body);
   out.addReverb(0.3f, 0.4f, 0.12f);
-  out.normalize(0.6f);
+  out.normalize(0.45f);
   out.fadeOut(0.03f);
-  return out;
-}
-
-SampleBuffer coinsMany() {
-  SampleBuffer out(SampleRate::high, 1.4f);
-  // High pentatonic: any two coins together still sound sweet.
-  const std::array<float, 7> notes{88, 91, 93, 95, 96, 98, 100};
-  NoiseGenerator chance(23);
-  float at = 0.0f;
-  for (int i = 0; i < 14; ++i) {
-    const float hz = noteHz(notes[static_cast<std::size_t>(chance.unit() * notes.size())]);
-    const float gain = chance.range(0.5f, 1.0f) * (1.0f - 0.03f * static_cast<float>(i));
-    addPluck(out, at, hz, 0.12f, 0.4f * gain);
-    addBell(out, at, hz, 0.15f, 0.25f * gain);
-    at += chance.range(0.04f, 0.09f);
-  }
-  addSparkle(out, 0.0f, 0.8f, 0.06f, 29);
-  out.addReverb(0.5f, 0.4f, 0.2f);
-  out.normalize(0.7f);
-  out.fadeOut(0.05f);
   return out;
 }
 
@@ -175,27 +156,6 @@ SampleBuffer countdownBeep() {
   addTone(out, 0.0f, 0.13f, tone);
   out.normalize(0.6f);
   out.fadeOut(0.02f);
-  return out;
-}
-
-SampleBuffer countdownGo() {
-  SampleBuffer out(SampleRate::high, 0.65f);
-  TonePatch tone;
-  tone.frequency = 1760.0f;
-  tone.envelope = Envelope(0.002f, 0.8f, 0.7f, 0.12f);
-  tone.gain = 0.6f;
-  addTone(out, 0.0f, 0.4f, tone);
-  tone.frequency = 880.0f;
-  tone.gain = 0.3f;
-  addTone(out, 0.0f, 0.4f, tone);
-  tone.frequency = 1760.0f;
-  tone.wave = Waveform::square;
-  tone.cutoff = 4000.0f;
-  tone.gain = 0.15f;
-  addTone(out, 0.0f, 0.4f, tone);
-  out.addReverb(0.4f, 0.5f, 0.12f);
-  out.normalize(0.7f);
-  out.fadeOut(0.03f);
   return out;
 }
 
@@ -321,12 +281,12 @@ SampleBuffer chestOpen() {
 }
 
 SampleBuffer cardPop() {
-  SampleBuffer out(SampleRate::high, 0.2f);
+  SampleBuffer out(SampleRate::high, 0.25f);
   TonePatch pop;
   pop.frequency = 350.0f;
   pop.glideTo = 1100.0f;
   pop.glideSeconds = 0.035f;
-  pop.envelope = Envelope(0.001f, 0.05f, 0.0f, 0.04f);
+  pop.envelope = Envelope(0.001f, 0.09f, 0.0f, 0.05f);
   pop.gain = 0.9f;
   addTone(out, 0.0f, 0.04f, pop);
   NoisePatch air;
@@ -342,7 +302,7 @@ SampleBuffer cardPop() {
   flick.envelope = Envelope(0.001f, 0.02f, 0.0f, 0.02f);
   flick.gain = 0.2f;
   addTone(out, 0.03f, 0.02f, flick);
-  out.normalize(0.65f);
+  out.normalize(0.8f);
   out.fadeOut(0.02f);
   return out;
 }
@@ -404,10 +364,8 @@ constexpr ClipRecipe kRecipes[] = {
     {"click", click},
     {"cancel", cancel},
     {"coin", coin},
-    {"coins_many", coinsMany},
     {"fanfare", fanfare},
     {"countdown_beep", countdownBeep},
-    {"countdown_go", countdownGo},
     {"negative", negative},
     {"notify", notify},
     {"mission_complete", missionComplete},

@@ -1,19 +1,18 @@
-// The two music loops and the tornado's wind bed. All loop without a seam:
-// music through MusicLoop's wrap-around, the wind through periodic gusts and
-// a crossfade of its noise.
+// The two music loops, seamless through MusicLoop's wrap-around.
 #include <array>
-#include <cmath>
-#include <numbers>
-#include <vector>
 
 #include "platform/audio/synth/ClipRecipe.h"
 #include "platform/audio/synth/MusicLoop.h"
-#include "platform/audio/synth/NoiseGenerator.h"
 #include "platform/audio/synth/NoiseVoice.h"
-#include "platform/audio/synth/StateVariableFilter.h"
 
 namespace ww {
 namespace {
+
+// Both loops sit at one level, set so that a busy match's wrecks (each at
+// the 0.1 the game plays them with) come out a few dB under the music rather
+// than buried 7 to 20 dB below it: -18.5 dB RMS, about 5.5 dB under a peak
+// level of 0.75.
+constexpr float kMusicRms = 0.119f;
 
 struct Chord {
   float bass;                  // MIDI note of the root, low
@@ -130,7 +129,9 @@ SampleBuffer musicMenu() {
     }
   }
   for (const Note& note : kMenuMelody) loop.tone(note.beat, note.length * 0.9f, menuLead(note.midi));
-  return loop.finish(1.8f, 0.35f, 0.7f);
+  SampleBuffer mix = loop.finish(1.8f, 0.35f, 0.7f);
+  mix.normalizeRms(kMusicRms);
+  return mix;
 }
 
 // ---- gameplay: A minor at a run; four-on-the-floor drums, driving bass, stabs ----
@@ -299,74 +300,13 @@ SampleBuffer musicGameplay() {
   // Saturation glues the kick to the rest and lifts the body; it works sample
   // by sample, so the seam stays seamless.
   mix.saturate(1.6f);
-  mix.normalize(0.75f);
+  mix.normalizeRms(kMusicRms);
   return mix;
-}
-
-// ---- wind: two resonant noise bands whose gusts cycle a whole number of times ----
-
-constexpr float kWindSeconds = 8.0f;
-constexpr float kWindCrossfadeSeconds = 1.0f;
-
-struct WindBand {
-  NoiseColor color;    // brown for the body, white for the whistle on top
-  float centreHz;
-  float swingOctaves;  // how far a gust bends the howl
-  float resonance;
-  float gain;
-  int gustCycles;      // per loop, so the gusts line up at the wrap
-  float phase;
-  std::uint32_t seed;
-};
-
-constexpr std::array<WindBand, 3> kWindBands{{
-    {NoiseColor::brown, 520.0f, 0.9f, 2.5f, 1.0f, 2, 0.0f, 401},
-    {NoiseColor::white, 1250.0f, 0.6f, 6.0f, 0.18f, 3, 1.7f, 409},
-    {NoiseColor::brown, 180.0f, 0.3f, 0.7f, 0.8f, 1, 0.6f, 419},
-}};
-
-float windGust(const WindBand& band, float t) {
-  const float turn = 2.0f * std::numbers::pi_v<float> * t / kWindSeconds;
-  const float cycles = static_cast<float>(band.gustCycles);
-  return std::sin(cycles * turn + band.phase) + 0.35f * std::sin(2.0f * cycles * turn + 2.0f * band.phase);
-}
-
-SampleBuffer windLoop() {
-  const SampleRate rate = SampleRate::low;
-  SampleBuffer raw(rate, kWindSeconds + kWindCrossfadeSeconds);
-  for (const WindBand& band : kWindBands) {
-    NoiseGenerator noise(band.seed);
-    StateVariableFilter filter(FilterMode::bandpass, raw.sampleRate());
-    float brown = 0.0f;
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-      float source = noise.next();
-      if (band.color == NoiseColor::brown) {
-        brown = 0.985f * brown + 0.15f * source;
-        source = brown;
-      }
-      const float t = static_cast<float>(i) / raw.sampleRate();
-      const float gust = windGust(band, t);
-      if (i % 16 == 0) filter.tune(band.centreHz * std::exp2(band.swingOctaves * 0.5f * gust), band.resonance);
-      raw[i] += band.gain * (0.65f + 0.3f * gust) * filter.process(source);
-    }
-  }
-  // The noise itself never repeats, so the overrun is crossfaded into the
-  // start at equal power; the gusts already agree at the wrap.
-  SampleBuffer loop(rate, kWindSeconds);
-  const std::size_t fade = raw.size() - loop.size();
-  for (std::size_t i = 0; i < loop.size(); ++i) loop[i] = raw[i];
-  for (std::size_t i = 0; i < fade; ++i) {
-    const float angle = 0.5f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(fade);
-    loop[i] = raw[i] * std::sin(angle) + raw[loop.size() + i] * std::cos(angle);
-  }
-  loop.normalize(0.7f);
-  return loop;
 }
 
 constexpr ClipRecipe kRecipes[] = {
     {"music_menu", musicMenu},
     {"music_gameplay", musicGameplay},
-    {"wind_loop", windLoop},
 };
 
 }  // namespace

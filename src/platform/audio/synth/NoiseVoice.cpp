@@ -12,6 +12,9 @@ namespace {
 
 // Samples per control step for the envelope and the filter sweep (see ToneVoice).
 constexpr std::size_t kControlInterval = 8;
+// Brown noise keeps a shelf of content down to a few hertz, which a speaker
+// cannot play and which only eats headroom; it is cut below this.
+constexpr float kBrownFloorHz = 30.0f;
 
 float cutoffAt(const NoisePatch& patch, float t) {
   if (patch.sweepTo <= 0.0f || patch.sweepSeconds <= 0.0f) return patch.cutoff;
@@ -25,6 +28,8 @@ void addNoise(SampleBuffer& out, float startSeconds, float gateSeconds, const No
   const float rate = out.sampleRate();
   NoiseGenerator noise(patch.seed);
   StateVariableFilter filter(patch.mode, rate);
+  StateVariableFilter floor(FilterMode::highpass, rate);
+  floor.tune(kBrownFloorHz, 0.707f);
   float brown = 0.0f;
 
   const std::size_t first = out.indexAt(startSeconds);
@@ -43,7 +48,7 @@ void addNoise(SampleBuffer& out, float startSeconds, float gateSeconds, const No
       if (patch.color == NoiseColor::brown) {
         // A leaky integrator: the leak keeps it from wandering off to DC.
         brown = 0.985f * brown + 0.15f * sample;
-        sample = brown;
+        sample = floor.process(brown);
       }
       out[i] += patch.gain * level * filter.process(sample);
     }

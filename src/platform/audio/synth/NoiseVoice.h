@@ -1,4 +1,4 @@
-// A burst of filtered noise: the body of whooshes, crashes, wind, hats and
+// A burst of filtered noise: the body of crashes, blasts, rumbles, hats and
 // snares. The filter can sweep and open with the envelope.
 #pragma once
 #include <cstdint>

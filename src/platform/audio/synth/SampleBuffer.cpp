@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/audio/synth/Reverb.h"
+#include "platform/audio/synth/StateVariableFilter.h"
 
 namespace ww {
 
@@ -35,10 +36,24 @@ void SampleBuffer::normalize(float peak) {
   for (float& sample : samples_) sample *= gain;
 }
 
+void SampleBuffer::normalizeRms(float rms) {
+  double energy = 0.0;
+  for (float sample : samples_) energy += static_cast<double>(sample) * sample;
+  if (energy <= 0.0) return;
+  const auto gain = static_cast<float>(rms / std::sqrt(energy / static_cast<double>(samples_.size())));
+  for (float& sample : samples_) sample *= gain;
+}
+
 void SampleBuffer::saturate(float drive) {
   if (drive <= 0.0f) return;
   const float makeUp = 1.0f / std::tanh(drive);
   for (float& sample : samples_) sample = makeUp * std::tanh(drive * sample);
+}
+
+void SampleBuffer::removeBelow(float hz) {
+  StateVariableFilter filter(FilterMode::highpass, sampleRate());
+  filter.tune(hz, 0.707f);
+  for (float& sample : samples_) sample = filter.process(sample);
 }
 
 void SampleBuffer::fadeOut(float seconds) {
@@ -59,8 +74,8 @@ void SampleBuffer::foldInto(std::size_t loopSamples) {
   samples_.resize(loopSamples);
 }
 
-ClipPtr SampleBuffer::toClip(std::string name) const {
-  return AudioClip::fromFloats(std::move(name), rate_, samples_);
+ClipPtr SampleBuffer::toClip(std::string name, ClipRole role) const {
+  return AudioClip::fromFloats(std::move(name), rate_, samples_, role);
 }
 
 }  // namespace ww

@@ -33,9 +33,15 @@ class SampleBuffer {
 
   // Scales so the loudest sample sits at `peak` (a silent buffer stays silent).
   void normalize(float peak);
+  // Scales so the root-mean-square level is `rms` (0..1 of full scale).
+  void normalizeRms(float rms);
 
   // Gentle saturation for weight in booms and drums; keeps within -1..1.
   void saturate(float drive);
+
+  // Cuts what lies below `hz` (two poles), so no offset or sub-audible
+  // rumble rides on the sound and adds up across overlapping copies.
+  void removeBelow(float hz);
 
   // Ends a one-shot on silence even if a voice's tail was cut by the length.
   void fadeOut(float seconds);
@@ -44,7 +50,7 @@ class SampleBuffer {
   // is added back onto the start, as it would on the next pass of the loop.
   void foldInto(std::size_t loopSamples);
 
-  ClipPtr toClip(std::string name) const;
+  ClipPtr toClip(std::string name, ClipRole role = ClipRole::cue) const;
 
  private:
   SampleRate rate_;

@@ -1,6 +1,6 @@
 // A resonant two-pole filter (trapezoidal state-variable form) for shaping
 // noise and oscillators. It stays stable while its cutoff sweeps, which the
-// whooshes, crashes and brass swells rely on. process() is inline: it runs
+// crashes, blasts and brass swells rely on. process() is inline: it runs
 // once per sample of nearly every note.
 #pragma once
 
