@@ -7,7 +7,7 @@
 #include "match/AtivadorUIPerk.h"
 #include "match/CellPhonePropRotator.h"
 #include "match/DestroyObjectScript.h"
-#include "match/Desmoronamento.h"
+#include "match/Collapse.h"
 #include "match/GameManagerScript.h"
 #include "match/ObjectRotator.h"
 #include "match/ObjetoDestruivel.h"
@@ -17,7 +17,7 @@
 #include "match/PontuacaoScript.h"
 #include "match/PowerUpSpawner.h"
 #include "match/SpawnPointsGame.h"
-#include "match/TremorDeImpacto.h"
+#include "match/ImpactShake.h"
 #include "platform/EngineDoor.h"
 
 namespace ww {
@@ -31,8 +31,8 @@ void registerMatchComponents() {
   r.addDescribed<ObjetoDestruivel>("ObjetoDestruivel");
   r.addDescribed<DestroyObjectScript>("DestroyObjectScript");
   r.addDescribed<AlteradorDeTamanho>("AlteradorDeTamanho");
-  r.addDescribed<TremorDeImpacto>("TremorDeImpacto");
-  r.addDescribed<Desmoronamento>("Desmoronamento");
+  r.addDescribed<ImpactShake>("ImpactShake");
+  r.addDescribed<Collapse>("Collapse");
 
   r.addDescribed<PontuacaoScript>("PontuacaoScript");
   r.addDescribed<GameManagerScript>("GameManagerScript");

@@ -8,9 +8,9 @@
 
 #include <glm/geometric.hpp>
 
-#include "match/Desmoronamento.h"
+#include "match/Collapse.h"
 #include "match/MatchFixture.h"
-#include "match/TremorDeImpacto.h"
+#include "match/ImpactShake.h"
 
 namespace ww::test {
 namespace {
@@ -24,9 +24,9 @@ std::string shaking(const std::string& id, float x, float strength, bool buzz) {
       {"type": "ObjetoDestruivel", "mesh": "@)" + id + R"(", "bxCollider": "@)" + id + R"(",
        "explosoesParaSeremDestruidas": ["@)" + effect + R"("]}],
       "children": [{"id": ")" + effect + R"(", "active": false, "components": [
-          {"type": "TremorDeImpacto", "forca": )" + std::to_string(strength) + R"(, "duracao": 0.5, "vibrar": )" +
+          {"type": "ImpactShake", "strength": )" + std::to_string(strength) + R"(, "duration": 0.5, "vibrate": )" +
          (buzz ? "true" : "false") + R"(},
-          {"type": "MeshRenderer", "mesh": "box"}, {"type": "Desmoronamento", "profundidade": 10, "duracao": 1}]}]})";
+          {"type": "MeshRenderer", "mesh": "box"}, {"type": "Collapse", "depth": 10, "duration": 1}]}]})";
 }
 
 class WreckFeelTest : public MatchTest {

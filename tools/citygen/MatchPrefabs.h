@@ -51,7 +51,7 @@ class MatchPrefabs {
 
   // The nuke's jolt: the heaviest shake in the game, and a buzz.
   static Json nukeJolt() {
-    return {{"type", "TremorDeImpacto"}, {"forca", 2.2}, {"duracao", 1.2}, {"vibrar", true}};
+    return {{"type", "ImpactShake"}, {"strength", 2.2}, {"duration", 1.2}, {"vibrate", true}};
   }
 
   // A barrel that blows up when the tornado's body hits it.

@@ -98,8 +98,8 @@ class PrefabCatalog {
   // for street clutter up to a heavy shake for the stadium; buildings and
   // up vibrate the device.
   static Json impact(const DestructibleKind& k) {
-    return {{"type", "TremorDeImpacto"}, {"forca", num(0.04 + k.threshold * 0.07)},
-            {"duracao", num(0.25 + k.threshold * 0.04)}, {"vibrar", k.threshold >= kBuzzFromThreshold}};
+    return {{"type", "ImpactShake"}, {"strength", num(0.04 + k.threshold * 0.07)},
+            {"duration", num(0.25 + k.threshold * 0.04)}, {"vibrate", k.threshold >= kBuzzFromThreshold}};
   }
   static constexpr float kBuzzFromThreshold = 5.0f;
 
@@ -112,8 +112,8 @@ class PrefabCatalog {
     body["fadeable"] = true;
     body["meshOffset"] = vec3(0, k.meshScale.y / 2, 0);
     body["meshScale"] = vec3(k.meshScale);
-    Json fall = {{"type", "Desmoronamento"}, {"profundidade", num(k.meshScale.y * 1.05)}, {"duracao", 1.4},
-                 {"inclinacao", 5}};
+    Json fall = {{"type", "Collapse"}, {"depth", num(k.meshScale.y * 1.05)}, {"duration", 1.4},
+                 {"lean", 5}};
     const double footprint = std::max(k.size.x, k.size.z);
     Json cloud = {{"name", "Nuvem"}, {"position", vec3(0, 0.5, 0)}, {"rotation", vec3(-90, 0, 0)},
                   {"components", Json::array({ParticleRecipes::collapseDust(k.dustColor, footprint)})}};

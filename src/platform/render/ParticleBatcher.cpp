@@ -60,12 +60,15 @@ void ParticleBatcher::build(const std::vector<ParticleSystem*>& systems, float b
       const Color c = lerp(secondary ? system->secondaryColor() : system->color(), system->endColor(), life);
       ParticleInstance instance;
       instance.position = Vec3(toWorld * Vec4(ParticlePath::localPosition(shape, serial, age), 1));
+      float swell = 1;
       if (target) {
         const Vec3 riding = targetAt + ParticlePath::orbitOffset(orbit, serial, age, life, targetScale);
-        instance.position += (riding - instance.position) * ParticlePath::pullShare(orbit.pullSeconds, age);
+        const float pull = ParticlePath::pullShare(orbit.pullSeconds, age);
+        instance.position += (riding - instance.position) * pull;
+        swell = 1 + pull * (std::sqrt(std::max(1.0f, std::abs(targetScale))) - 1);
       }
       if (system->attracted()) ++attractedDrawn;
-      instance.size = system->startSize() * (1 + kGrowthOverLife * life) * sizeScale;
+      instance.size = system->startSize() * (1 + kGrowthOverLife * life) * sizeScale * swell;
       instance.color[0] = toByte(c.r);
       instance.color[1] = toByte(c.g);
       instance.color[2] = toByte(c.b);

@@ -2,7 +2,9 @@
 // particles under the quality budget (the same particles every frame, picked
 // by serial, so a lower budget thins a system without flicker), placed on
 // their paths in world space (attracted ones pulled onto an orbit round
-// their target), coloured from start to end colour over life. Attracted
+// their target, swelling with the square root of the target's scale as
+// they are pulled in, so pieces still read round a grown target), coloured
+// from start to end colour over life. Attracted
 // particles are capped on their own as well, per frame, so a blast that
 // wrecks a street at once stays within the quality level's pieces.
 #pragma once

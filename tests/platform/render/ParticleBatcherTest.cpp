@@ -116,9 +116,11 @@ TEST_F(ParticleBatcherTest, AttractedParticlesLeaveOnTheirPathThenRideRoundTheTa
     }
   };
   withinOrbit({20, 0, 0}, 1);
+  const float sizeRoundSmall = build(1).at(0).size;
   tornado.transform().setPosition({-5, 0, 30});
   tornado.transform().setLocalScale(Vec3(4));
   withinOrbit({-5, 0, 30}, 4);
+  EXPECT_NEAR(build(1).at(0).size, sizeRoundSmall * 2, 1e-4f) << "pieces swell with the root of the target's scale";
 
   // It turns: the same piece a moment later is elsewhere on the orbit.
   const Vec3 before = build(1).at(0).position;

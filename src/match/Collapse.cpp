@@ -1,5 +1,5 @@
 // The fall of a wrecked building, eased in so it reads as giving way.
-#include "match/Desmoronamento.h"
+#include "match/Collapse.h"
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ constexpr float kSquashAtEnd = 0.6f;  // share of its height kept as it disappea
 
 }  // namespace
 
-void Desmoronamento::onEnable() {
+void Collapse::onEnable() {
   if (!started_) {
     startPosition_ = transform().localPosition();
     startScale_ = transform().localScale();
@@ -25,20 +25,20 @@ void Desmoronamento::onEnable() {
   transform().setLocalEulerAngles(startAngles_);
 }
 
-void Desmoronamento::Afundar() {
+void Collapse::sink() {
   elapsed_ += deltaTime();
-  const float t = duracao > 0 ? std::clamp(elapsed_ / duracao, 0.0f, 1.0f) : 1.0f;
+  const float t = duration > 0 ? std::clamp(elapsed_ / duration, 0.0f, 1.0f) : 1.0f;
   const float fall = t * t;
-  transform().setLocalPosition(startPosition_ - Vec3(0, profundidade * fall, 0));
+  transform().setLocalPosition(startPosition_ - Vec3(0, depth * fall, 0));
   transform().setLocalScale({startScale_.x, startScale_.y * (1 - (1 - kSquashAtEnd) * fall), startScale_.z});
-  transform().setLocalEulerAngles(startAngles_ + Vec3(inclinacao * fall, 0, inclinacao * 0.5f * fall));
+  transform().setLocalEulerAngles(startAngles_ + Vec3(lean * fall, 0, lean * 0.5f * fall));
 }
 
-void Desmoronamento::describe(TypeBuilder<Desmoronamento>& type) {
-  type.field("profundidade", &Desmoronamento::profundidade)
-      .field("duracao", &Desmoronamento::duracao)
-      .field("inclinacao", &Desmoronamento::inclinacao)
-      .op("Afundar", &Desmoronamento::Afundar);
+void Collapse::describe(TypeBuilder<Collapse>& type) {
+  type.field("depth", &Collapse::depth)
+      .field("duration", &Collapse::duration)
+      .field("lean", &Collapse::lean)
+      .op("Sink", &Collapse::sink);
 }
 
 }  // namespace ww
