@@ -9,6 +9,7 @@
 #include "match/DestroyObjectScript.h"
 #include "match/Collapse.h"
 #include "match/GameManagerScript.h"
+#include "match/GrowthPulse.h"
 #include "match/ObjectRotator.h"
 #include "match/ObjetoDestruivel.h"
 #include "match/ParticleEffectsTornado.h"
@@ -27,6 +28,7 @@ void registerMatchComponents() {
   r.addDescribed<PlayerTornado>("PlayerTornado");
   r.addDescribed<AtivadorUIPerk>("AtivadorUIPerk");
   r.addDescribed<ParticleEffectsTornado>("ParticleEffectsTornado");
+  r.addDescribed<GrowthPulse>("GrowthPulse");
 
   r.addDescribed<ObjetoDestruivel>("ObjetoDestruivel");
   r.addDescribed<DestroyObjectScript>("DestroyObjectScript");

@@ -1,7 +1,8 @@
 // What a wreck shows beyond the rules: the camera shakes by the size of what
 // went, big wrecks vibrate the device once however many go together, a
 // wrecked building sinks into the ground and is gone with its effect on the
-// usual 4 s, and nothing shakes while the game is paused.
+// usual 4 s, nothing shakes while the game is paused, and the funnel's look
+// swells for a moment at each growth.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +11,9 @@
 
 #include "match/Collapse.h"
 #include "match/MatchFixture.h"
+#include "match/GrowthPulse.h"
 #include "match/ImpactShake.h"
+#include "match/PlayerTornado.h"
 
 namespace ww::test {
 namespace {
@@ -94,6 +97,24 @@ TEST_F(WreckFeelTest, NothingShakesOrBuzzesWhilePaused) {
   EXPECT_EQ(largestShake(0.2f), 0.0f);
   EXPECT_EQ(vibrations(), 1);
   t.engine().time().setTimeScale(1);
+}
+
+TEST_F(WreckFeelTest, EachGrowthSwellsTheFunnelAtOnceAndItEasesBack) {
+  loadWith({});
+  GameObject& lookObject = t.engine().createObject("look", &object("tornado"));
+  GrowthPulse& pulse = lookObject.addComponent<GrowthPulse>();
+  pulse.swell = 0.2f;
+  pulse.duration = 0.3f;
+  Transform& look = lookObject.transform();
+  t.frames(5);
+  EXPECT_EQ(look.localScale(), Vec3(1)) << "at rest";
+  const float before = object("tornado").transform().localScale().x;
+  component<PlayerTornado>("tornado").GanharTamanho(0.6f);
+  t.frames(1);
+  EXPECT_GT(look.localScale().x, 1.15f) << "the frame of the growth";
+  t.seconds(0.35f);
+  EXPECT_EQ(look.localScale(), Vec3(1));
+  EXPECT_FLOAT_EQ(object("tornado").transform().localScale().x, before + 0.6f / 12) << "the growth itself is untouched";
 }
 
 }  // namespace
