@@ -170,7 +170,7 @@ TEST_F(CityScenesTest, TheTornadoWearsTheSelectedSkin) {
     for (const json& model : (*selector)["Tornados"]) {
       const std::string id = model.get<std::string>().substr(1);
       for (const json& o : scene["objects"])
-        if (o["id"] == "tornado")
+        if (o.value("id", "") == "tornado")
           for (const json& child : o["children"])
             if (child.value("id", "") == id) looks.insert(child["children"][0].dump());
     }

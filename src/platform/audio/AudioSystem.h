@@ -1,6 +1,7 @@
 // Sound on the frame loop: owns the output backend (a device, or silence) and
 // the clip library, advances voices every frame in real time, and offers the
 // clip-at-a-point play. Engine audio components reach it through the engine.
+// Depends on: core; the backends bring OpenAL.
 #pragma once
 #include <memory>
 

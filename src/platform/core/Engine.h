@@ -3,8 +3,9 @@
 // shared random generator, and hosts the facilities (systems and services)
 // that other modules plug in. One Engine is current at a time; class-wide
 // game operations reach it through Engine::current().
+// Depends on: nothing else of the platform (glm, fmt through core).
 //
-// Frame order (tick):
+// Frame order (tick); this list is the one place it is written down:
 //   1. a direct scene load asked for last frame replaces the scene
 //   2. time advances (scaled by the time scale)
 //   3. pending start() calls

@@ -79,7 +79,6 @@ class GameObject : public Object {
 
  private:
   friend class Engine;
-  void refreshActiveInHierarchy();
 
   Engine* engine_;
   std::string name_;

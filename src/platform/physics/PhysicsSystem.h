@@ -3,6 +3,7 @@
 // enters to the components of both objects (after the step, in the world's
 // deterministic order; a volume switched off by an earlier handler of the
 // same step gets nothing more).
+// Depends on: core (engine, components), the physics world.
 #pragma once
 #include <vector>
 

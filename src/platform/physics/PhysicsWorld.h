@@ -2,7 +2,8 @@
 // Owns volumes (shape, pose, flags, the caller's tag), the broadphase, the
 // pairs in contact and the contact events of each step. Does not own motion
 // (callers place volumes; nothing integrates velocity or pushes bodies apart)
-// nor the link to scene objects (adapters keep it in `user`). Needs glm, log.
+// nor the link to scene objects (adapters keep it in `user`).
+// Depends on: core (log), glm.
 #pragma once
 #include <cstddef>
 #include <cstdint>

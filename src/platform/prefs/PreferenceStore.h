@@ -3,6 +3,7 @@
 // it was first written with, and a write is visible to the very next read.
 // Does not own where values live (the backend decides), what keys mean (the game does),
 // nor threading: every call comes from the frame thread.
+// Depends on: nothing else of the platform (backends bring SQLite).
 #pragma once
 #include <cstdint>
 #include <string>

@@ -13,12 +13,6 @@ void MeshBatches::clear() {
   visible = hidden = culled = faded = 0;
 }
 
-size_t MeshBatches::opaqueCount() const {
-  size_t count = 0;
-  for (const OpaqueBatch& batch : opaque) count += batch.instances.size();
-  return count;
-}
-
 size_t MeshBatches::blendedCount() const {
   size_t count = 0;
   for (const std::vector<MeshInstance>& list : blended) count += list.size();

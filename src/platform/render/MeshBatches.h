@@ -28,7 +28,6 @@ struct MeshBatches {
   size_t faded = 0;    // drawn see-through because they stand in front of the player
 
   void clear();
-  size_t opaqueCount() const;
   size_t blendedCount() const;
 };
 

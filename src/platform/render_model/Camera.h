@@ -3,6 +3,7 @@
 // The map camera's follow target and its distance behind and height above it
 // are data for the camera controller; the camera does not move itself.
 // Cameras look along their object's forward (+z), with its up as up.
+// Depends on: core (components, transforms).
 #pragma once
 #include "platform/core/Component.h"
 

@@ -3,7 +3,9 @@
 // by a local offset, rotation and scale so one object can look like a car
 // body without child objects. Visible while the component is enabled and its
 // object active: game code hides a renderer by disabling it. A fadeable
-// renderer may be faded by the drawer when it stands between camera and player.
+// renderer may be faded by the drawer when it stands between the camera and
+// the camera's follow target.
+// Depends on: core (components).
 #pragma once
 #include <string>
 

@@ -1,9 +1,7 @@
 // The scene file source and its sliced build.
 #include "platform/scene_data/JsonSceneSource.h"
 
-#include <algorithm>
 #include <cctype>
-#include <dirent.h>
 #include <fstream>
 #include <sstream>
 
@@ -144,21 +142,6 @@ std::unique_ptr<SceneBuild> JsonSceneSource::begin(std::string_view name) const 
   const std::string path = pathOf(name);
   if (!readTextFile(path, text)) return nullptr;
   return std::make_unique<JsonSceneBuild>(path, std::move(text));
-}
-
-std::vector<std::string> JsonSceneSource::sceneNames() const {
-  std::vector<std::string> names;
-  for (auto& [name, text] : texts_) names.push_back(name);
-  if (DIR* dir = directory_.empty() ? nullptr : opendir(directory_.c_str())) {
-    while (dirent* entry = readdir(dir)) {
-      std::string file = entry->d_name;
-      if (file.size() > 5 && file.ends_with(".json")) names.push_back(file.substr(0, file.size() - 5));
-    }
-    closedir(dir);
-  }
-  std::sort(names.begin(), names.end());
-  names.erase(std::unique(names.begin(), names.end()), names.end());
-  return names;
 }
 
 void registerSceneDataComponents() {}

@@ -2,7 +2,9 @@
 // directly (tests, tools). A load parses and checks the whole file, builds
 // its objects in slices (so an asynchronous load shows progress), then binds
 // every field. A bad file fails the load with the file, object and field
-// named, and nothing of it stays behind.
+// named, and nothing of it stays behind. A file's "icons" table goes to the
+// engine's SpriteIcons, when it has one.
+// Depends on: core (engine, type registry), ui (SpriteIcons), nlohmann-json.
 #pragma once
 #include <map>
 #include <memory>
@@ -21,7 +23,6 @@ class JsonSceneSource : public SceneSource {
   void addText(std::string name, std::string json);  // an in-memory scene; wins over a file
   bool has(std::string_view name) const override;
   std::unique_ptr<SceneBuild> begin(std::string_view name) const override;
-  std::vector<std::string> sceneNames() const;
 
  private:
   std::string pathOf(std::string_view name) const;

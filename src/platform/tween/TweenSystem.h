@@ -2,6 +2,7 @@
 // duration after a delay, along an easing curve, with a completion callback;
 // "is it animating"; cancel. Time is the game's scaled time, so a paused
 // game freezes its tweens. An object's tweens go with it when it is destroyed.
+// Depends on: core (engine, transforms).
 #pragma once
 #include "platform/core/Engine.h"
 #include "platform/tween/TweenFields.h"

@@ -3,6 +3,7 @@
 // into pixels, blending between matching the window's width (0) and its
 // height (1) so one layout holds on wide, 4:3 and tall screens. The canvas
 // rect always covers the whole window, whatever RectLayout its object has.
+// Depends on: core (components).
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/ui/Rect.h"

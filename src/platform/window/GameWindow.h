@@ -1,8 +1,9 @@
 // The game in a desktop window: the window, the renderer and the frame loop
 // the engine has none of. Each frame: events, canvases sized, one tick of
-// clamped real time (none while out of focus, which focusChanged reports so
-// sound can pause), the camera after its target, the draw at the app's
-// quality level, the vsync-paced swap. Depends on core, render, ui, input, app.
+// clamped real time (the engine's frame order, written in core/Engine.h;
+// none while out of focus, which focusChanged reports so sound can pause),
+// the camera after its target, the draw at the app's quality level, the
+// vsync-paced swap. Depends on core, render, ui, input, app.
 #pragma once
 #include <functional>
 #include <memory>

@@ -38,7 +38,6 @@ class Window {
   float pixelRatio() const;          // framebuffer pixels per window unit
   bool focused() const;              // as last reported; true until the first loss
   bool fullscreen() const;
-  void toggleFullscreen();
   double seconds() const;            // a steady clock for frame timing
 
   struct Native;  // the backend's state

@@ -70,11 +70,6 @@ bool SqliteStatement::bindBlob(int index, std::string_view bytes) {
   return checkBind(sqlite3_bind_blob64(statement_, index, data, bytes.size(), SQLITE_TRANSIENT));
 }
 
-bool SqliteStatement::bindNull(int index) {
-  if (!statement_) return checkBind(SQLITE_MISUSE);
-  return checkBind(sqlite3_bind_null(statement_, index));
-}
-
 SqliteStatement::Step SqliteStatement::step() {
   if (!statement_) {
     recordFailure(SQLITE_MISUSE);
@@ -93,8 +88,6 @@ bool SqliteStatement::run() {
   reset();
   return last == Step::Done;
 }
-
-int SqliteStatement::columnCount() const { return statement_ ? sqlite3_column_count(statement_) : 0; }
 
 SqliteStatement::ColumnType SqliteStatement::columnType(int column) const {
   switch (sqlite3_column_type(statement_, column)) {

@@ -31,13 +31,11 @@ class SqliteStatement {
   bool bindDouble(int index, double value);
   bool bindText(int index, std::string_view text);   // stored as TEXT, exact bytes
   bool bindBlob(int index, std::string_view bytes);  // stored as BLOB, exact bytes
-  bool bindNull(int index);
 
   Step step();  // Failed keeps errorCode()/errorMessage()
   bool run();   // steps to the end, then reset(); false on failure
 
   // Columns of the current row, numbered from 0.
-  int columnCount() const;
   ColumnType columnType(int column) const;
   int64_t columnInt(int column) const;
   double columnDouble(int column) const;

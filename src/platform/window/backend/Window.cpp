@@ -211,7 +211,6 @@ float Window::pixelRatio() const {
 
 bool Window::focused() const { return native_->focused; }
 bool Window::fullscreen() const { return native_->fullscreen; }
-void Window::toggleFullscreen() { switchFullscreen(*native_); }
 double Window::seconds() const { return glfwGetTime(); }
 
 }  // namespace ww
