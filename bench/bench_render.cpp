@@ -1,6 +1,8 @@
 // Drawing cost of a city (the City map, else a generated grid of 3,000
 // meshes) at 1280x720, Medium quality, 600 frames instanced against one
-// draw per object: median frame time and draw calls per frame. Also the
+// draw per object: median frame time and draw calls per frame; then a bot
+// match on City (a grown tornado among flying wreckage, each frame the
+// bot's turn, the tick and the draw) against the same instanced frame. Also the
 // CPU gather of 30,000 renderers, searched each frame against a kept list.
 // Needs a display; without one it runs itself again under xvfb-run.
 #include <benchmark/benchmark.h>
@@ -26,6 +28,8 @@
 #include "platform/window/CameraFollow.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/Window.h"
+#include "match/PlayerTornado.h"
+#include "runner/MatchBot.h"
 
 namespace {
 
@@ -41,6 +45,15 @@ struct FrameFigures {
   size_t meshes = 0;
 };
 FrameFigures g_instanced, g_oneByOne;
+constexpr int kMatchLeadInFrames = 2700;  // played undrawn first: the countdown and 41 s of wrecking
+struct MatchFigures {
+  double medianMs = 0;
+  double particles = 0;  // drawn per frame, on average
+  double percent = 0;    // wrecked by the end
+  float tornadoScale = 0;
+  bool played = false;
+};
+MatchFigures g_match;
 double g_searchNs = 0, g_listNs = 0;
 std::string g_sceneName;
 
@@ -151,6 +164,48 @@ void runFrames(benchmark::State& state, bool instanced, FrameFigures& figures) {
 void BM_FrameInstanced(benchmark::State& state) { runFrames(state, true, g_instanced); }
 void BM_FrameOneDrawPerObject(benchmark::State& state) { runFrames(state, false, g_oneByOne); }
 
+// A bot match on City at Medium: the lead-in is played without drawing, then
+// each measured frame is the bot's turn, one tick and one drawn frame (only
+// the drawing is timed, as above).
+void BM_FrameBotMatch(benchmark::State& state) {
+  if (!g_stage || g_sceneName != "City") {
+    state.SkipWithError("no window or no City scene");
+    return;
+  }
+  Stage& stage = *g_stage;
+  Engine& engine = stage.game->engine();
+  stage.renderer->setInstancing(true);
+  if (!engine.loadSceneNow("City") || !MatchBot::canPlay(engine)) {
+    state.SkipWithError("City holds no match to play");
+    return;
+  }
+  stage.step();
+  MatchBot bot(engine);
+  const auto play = [&] {
+    if (!bot.over()) bot.steer();
+    stage.step();
+    if (!bot.over()) bot.observe();
+  };
+  for (int i = 0; i < kMatchLeadInFrames; ++i) play();
+  std::vector<double> times;
+  double particles = 0;
+  for (auto _ : state) {
+    play();
+    const double ms = stage.frameMs();
+    state.SetIterationTime(ms / 1000.0);
+    times.push_back(ms);
+    particles += static_cast<double>(stage.renderer->stats().particles);
+  }
+  std::sort(times.begin(), times.end());
+  g_match.medianMs = times.empty() ? 0 : times[times.size() / 2];
+  g_match.particles = times.empty() ? 0 : particles / static_cast<double>(times.size());
+  g_match.percent = bot.result().value("percent", 0.0);
+  if (PlayerTornado* tornado = engine.findFirst<PlayerTornado>()) g_match.tornadoScale = tornado->transform().localScale().x;
+  g_match.played = true;
+  state.counters["median_ms"] = g_match.medianMs;
+  state.counters["particles"] = g_match.particles;
+}
+
 // ---- the gather of 30,000 renderers ----
 
 struct GatherScene {
@@ -220,6 +275,7 @@ void reexecUnderVirtualDisplay(int argc, char** argv) {
 
 BENCHMARK(BM_FrameInstanced)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameOneDrawPerObject)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameBotMatch)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GatherBySearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GatherFromKeptList)->Unit(benchmark::kMicrosecond);
 
@@ -238,6 +294,11 @@ int main(int argc, char** argv) {
   std::printf("  one per object:  median %.2f ms/frame, %.0f draw calls/frame\n", g_oneByOne.medianMs, g_oneByOne.drawCalls);
   if (g_instanced.medianMs > 0)
     std::printf("  one per object takes %.2fx the time of instanced\n", g_oneByOne.medianMs / g_instanced.medianMs);
+  if (g_match.played && g_instanced.medianMs > 0)
+    std::printf("  bot match:       median %.2f ms/frame, %.0f particles/frame, tornado at %.2f, %.2f%% wrecked; "
+                "%.2fx the still city's frame\n",
+                g_match.medianMs, g_match.particles, g_match.tornadoScale, g_match.percent,
+                g_match.medianMs / g_instanced.medianMs);
   if (g_listNs > 0)
     std::printf("gather of %d renderers: search %.0f us, kept list %.0f us (search costs %.2fx)\n", kGatherRenderers,
                 g_searchNs / 1e3, g_listNs / 1e3, g_searchNs / g_listNs);

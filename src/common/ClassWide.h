@@ -30,6 +30,7 @@ struct ClassWideValues {
   std::shared_ptr<InterstitialAd> interstitial;  // replaced by every request
   int32_t matchesSinceLast = 0;                  // matches since the last interstitial; not saved
   double lastImpactBuzz = -1e9;                  // unscaled time an impact last vibrated the device
+  Ref<Camera> shakenCamera;                      // the camera impacts shake, looked up again only once it is off
 };
 
 extern ClassWideValues classWide;

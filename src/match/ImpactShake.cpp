@@ -7,9 +7,23 @@
 
 namespace ww {
 
+namespace {
+
+// The active camera, without a search of the scene per wreck: a city loses
+// dozens of things a second.
+Camera* shakenCamera(const Engine& engine) {
+  Camera* camera = classWide.shakenCamera.get();
+  if (camera && camera->isActiveAndEnabled()) return camera;
+  camera = Camera::active(engine);
+  classWide.shakenCamera = Ref<Camera>(camera);
+  return camera;
+}
+
+}  // namespace
+
 void ImpactShake::shake() {
   if (engine().time().timeScale() <= 0) return;
-  if (Camera* camera = Camera::active(engine())) camera->shake(strength, duration);
+  if (Camera* camera = shakenCamera(engine())) camera->shake(strength, duration);
   if (!vibrate) return;
   const double now = engine().time().unscaledTime();
   if (now - classWide.lastImpactBuzz < kSecondsBetweenBuzzes) return;
