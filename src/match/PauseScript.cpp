@@ -8,10 +8,10 @@ namespace ww {
 void PauseScript::PausarJogo() {
   if (pausePending_ || engine().time().timeScale() == 0.0f) return;
   pausePending_ = true;
-  startSequence(PausaAtrasada());
+  startSequence(delayedPause());
 }
 
-Sequence PauseScript::PausaAtrasada() {
+Sequence PauseScript::delayedPause() {
   co_await seconds(kPauseDelaySeconds);
   pausePending_ = false;
   engine().time().setTimeScale(0.0f);

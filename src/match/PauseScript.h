@@ -22,7 +22,7 @@ class PauseScript : public Component {
   bool pausePending() const { return pausePending_; }
 
  private:
-  Sequence PausaAtrasada();
+  Sequence delayedPause();
 
   bool pausePending_ = false;
 };
