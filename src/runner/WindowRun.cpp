@@ -10,6 +10,7 @@
 #include "game/GameSetup.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/LocalDate.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceFile.h"
 #include "platform/window/GameWindow.h"
 #include "runner/MatchBot.h"
@@ -56,8 +57,12 @@ int runWindow(const RunOptions& options) {
   if (options.bot && options.screenshot.empty())
     std::fprintf(stderr, "warning: --bot plays in the window only with --screenshot; ignored\n");
 
-  std::unique_ptr<PreferenceStore> store =
-      openPreferenceStore(options.prefsPath.empty() ? defaultPreferencesPath() : options.prefsPath);
+  // A scripted bot match for pictures leaves the player's own saved state
+  // alone unless a file is named.
+  const bool scriptedMatch = options.bot && !options.screenshot.empty();
+  std::unique_ptr<PreferenceStore> store;
+  if (scriptedMatch && options.prefsPath.empty()) store = std::make_unique<MemoryPreferenceStore>();
+  else store = openPreferenceStore(options.prefsPath.empty() ? defaultPreferencesPath() : options.prefsPath);
   GameConfig config;
   config.headless = false;
   config.language = options.lang;
@@ -90,7 +95,7 @@ int runWindow(const RunOptions& options) {
   // progress, for pictures); only the last few frames are drawn, the same
   // fixed steps before them are only played.
   std::unique_ptr<MatchBot> bot;
-  if (options.bot && !options.screenshot.empty() && MatchBot::canPlay(game.engine())) {
+  if (scriptedMatch && MatchBot::canPlay(game.engine())) {
     bot = std::make_unique<MatchBot>(game.engine());
     run.beforeTick = [&bot] {
       if (!bot->over()) bot->steer();
