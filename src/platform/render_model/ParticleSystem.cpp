@@ -1,5 +1,6 @@
 // ParticleSystem: the counting model. All particles share one lifetime, so
 // they die in birth order and a queue ordered by birth is all it needs.
+// Switching on and off also keeps the engine's list of systems.
 #include "platform/render_model/ParticleSystem.h"
 
 #include <cmath>
@@ -47,11 +48,17 @@ void ParticleSystem::emit(int count) {
     if (!addParticle(clock_)) return;
 }
 
+ParticleSystem::~ParticleSystem() { SwitchedOn::leave(*this); }
+
+const std::vector<ParticleSystem*>& ParticleSystem::onIn(const Engine& engine) { return SwitchedOn::of(engine); }
+
 void ParticleSystem::onEnable() {
+  SwitchedOn::join(*this, engine());
   if (playOnAwake_) play();
 }
 
 void ParticleSystem::onDisable() {
+  SwitchedOn::leave(*this);
   stop();
   clear();
 }
