@@ -3,6 +3,7 @@
 // Switching on and off also keeps the engine's list of systems.
 #include "platform/render_model/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ww {
@@ -18,7 +19,7 @@ void ParticleSystem::setEmissionRate(float perSecond) {
 }
 
 void ParticleSystem::setMaxParticles(int count) {
-  maxParticles_ = count > 0 ? count : 0;
+  maxParticles_ = count > 0 ? std::min(count, kParticleLimit) : 0;
   while (particleCount() > maxParticles_) particles_.pop_front();
 }
 

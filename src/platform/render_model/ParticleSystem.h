@@ -47,6 +47,8 @@ class ParticleSystem : public Component {
   int burstCount() const { return burstCount_; }
   void setBurstCount(int count) { burstCount_ = count > 0 ? count : 0; }
   int maxParticles() const { return maxParticles_; }
+  // No system holds more than this (the shipped effects use at most 600).
+  static constexpr int kParticleLimit = 20'000;
   void setMaxParticles(int count);  // the oldest go if there are more
 
   float lifetime() const { return lifetime_ > 0 ? lifetime_ : 0; }
