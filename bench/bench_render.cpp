@@ -1,10 +1,15 @@
 // Drawing cost of a city (the City map, else a generated grid of 3,000
-// meshes) at 1280x720, Medium quality, 600 frames instanced against one
-// draw per object: median frame time and draw calls per frame. Also the
-// CPU gather of 30,000 renderers, searched each frame against a kept list.
-// Needs a display; without one it runs itself again under xvfb-run.
+// meshes) at 1280x720: median frame time at each quality level, one draw per
+// object at Medium, and MegaCity, each as a ratio to a floor measured in the
+// same run (no camera: the clear, the HUD and the swap), the paths taking
+// turns in rounds; each pass is also timed on its own. Also the CPU gather
+// of 30,000 renderers, searched each frame against the list they keep.
+// --shots=DIR writes the scene at each level as PNGs instead; --scene=NAME
+// measures another scene. Needs a display; without one it runs itself
+// again under xvfb-run.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,14 +17,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/GameSetup.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/render/MeshBatcher.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
 #include "platform/render_model/Camera.h"
 #include "platform/render_model/MeshRenderer.h"
@@ -31,18 +39,45 @@ namespace {
 
 using namespace ww;
 
-constexpr int kFrames = 600;
+constexpr int kRounds = 30;
+constexpr int kWarmFramesPerRound = 3;
+constexpr int kFramesPerRound = 20;      // 600 frames a path in all
+constexpr int kTimedFramesPerRound = 4;  // then drawn again with every pass waited for
+constexpr int kFrames = kRounds * kFramesPerRound;
+constexpr int kTimedFrames = kRounds * kTimedFramesPerRound;
 constexpr int kGatherRenderers = 30000;
 constexpr const char* kChildMark = "WW_BENCH_UNDER_XVFB";
+const char* const kLevelNames[] = {"Low", "Medium", "High"};
 
-struct FrameFigures {
+// One way of drawing the frame, measured over kFrames frames.
+struct Path {
+  std::string label;
+  std::string scene;
+  int level = 1;
+  bool instanced = true;
+  bool floor = false;  // no camera: the clear, the HUD and the swap only
   double medianMs = 0;
+  double cpuMsPerFrame = 0;  // the process's CPU time (every driver thread), per frame
   double drawCalls = 0;
   size_t meshes = 0;
+  PassTimes passes;          // medians with each pass waited for
 };
-FrameFigures g_instanced, g_oneByOne;
+std::vector<Path> g_paths;
 double g_searchNs = 0, g_listNs = 0;
-std::string g_sceneName;
+std::string g_wantedScene = "City";
+
+double processCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
 
 // A grid of blocks: buildings with windows, roofs, trees, cars, lamps.
 void buildGrid(Engine& engine) {
@@ -70,11 +105,15 @@ void buildGrid(Engine& engine) {
 }
 
 struct Stage {
+  struct Scene {
+    std::unique_ptr<Game> game;
+    CameraFollow follow;
+  };
   MemoryPreferenceStore store;
-  std::unique_ptr<Game> game;
+  std::map<std::string, Scene> scenes;  // one running game per scene measured
   std::unique_ptr<Window> window;
   std::unique_ptr<Renderer> renderer;
-  CameraFollow follow;
+  Scene* current = nullptr;
 
   bool open() {
     std::string error;
@@ -91,30 +130,45 @@ struct Stage {
       return false;
     }
     renderer->setQualityLevel(1);
-    GameConfig gameConfig;
-    gameConfig.seed = 7;
-    game = std::make_unique<Game>(store, gameConfig);
-    if (game->engine().hasScene("City") && game->engine().loadSceneNow("City")) {
-      g_sceneName = "City";
-    } else {
-      buildGrid(game->engine());
-      g_sceneName = "generated grid";
-    }
-    for (int i = 0; i < 30; ++i) step();  // past the first frames' start-up work
     return true;
   }
 
+  // The named scene's game (a generated grid when the game has no such
+  // scene), started and past its first frames when first shown.
+  Game& show(const std::string& name) {
+    auto [found, made] = scenes.try_emplace(name);
+    current = &found->second;
+    if (made) {
+      GameConfig gameConfig;
+      gameConfig.seed = 7;
+      current->game = std::make_unique<Game>(store, gameConfig);
+      Engine& engine = current->game->engine();
+      if (!engine.hasScene(name) || !engine.loadSceneNow(name)) buildGrid(engine);
+      for (int i = 0; i < 30; ++i) step();
+    }
+    return *current->game;
+  }
+
   void step() {
-    game->engine().tick(1.0f / 60.0f);
-    follow.update(game->engine(), 1.0f / 60.0f);
+    current->game->engine().tick(1.0f / 60.0f);
+    current->follow.update(current->game->engine(), 1.0f / 60.0f);
+  }
+
+  void showCameras(bool shown) {
+    for (Camera* camera : current->game->engine().findAll<Camera>()) camera->setEnabled(shown);
+  }
+
+  void draw() {
+    const int width = window->framebufferWidth(), height = window->framebufferHeight();
+    Game& game = *current->game;
+    GameWindow::sizeCanvases(game.engine(), width, height);
+    renderer->render(game.engine(), {width, height, 1.0f / 60.0f, &game.joystick()});
   }
 
   // One frame drawn and shown (the swap waits for the drawing to finish).
   double frameMs() {
-    const int width = window->framebufferWidth(), height = window->framebufferHeight();
-    GameWindow::sizeCanvases(game->engine(), width, height);
     const auto start = std::chrono::steady_clock::now();
-    renderer->render(game->engine(), {width, height, 1.0f / 60.0f, &game->joystick()});
+    draw();
     window->swapBuffers();
     const auto end = std::chrono::steady_clock::now();
     window->pollEvents();
@@ -124,32 +178,125 @@ struct Stage {
 
 Stage* g_stage = nullptr;
 
-void runFrames(benchmark::State& state, bool instanced, FrameFigures& figures) {
+// What one path gathers over the rounds.
+struct PathSamples {
+  std::vector<double> frameMs;
+  double cpuMs = 0, calls = 0;
+  std::vector<double> passLanes[8];
+};
+
+void takeRound(Stage& stage, Path& path, PathSamples& samples) {
+  stage.show(path.scene);
+  stage.renderer->setQualityLevel(path.level);
+  stage.renderer->setInstancing(path.instanced);
+  if (path.floor) stage.showCameras(false);
+  for (int i = 0; i < kWarmFramesPerRound; ++i) stage.frameMs();  // the level's targets made and warm
+  const double cpuBefore = processCpuMs();
+  for (int i = 0; i < kFramesPerRound; ++i) {
+    stage.step();
+    samples.frameMs.push_back(stage.frameMs());
+    samples.calls += static_cast<double>(stage.renderer->stats().drawCalls);
+  }
+  samples.cpuMs += processCpuMs() - cpuBefore;
+  path.meshes = stage.renderer->stats().meshInstances;
+  stage.renderer->setPassTiming(true);
+  for (int i = 0; i < kTimedFramesPerRound; ++i) {
+    stage.step();
+    stage.frameMs();
+    const PassTimes& p = stage.renderer->stats().passes;
+    const double values[8] = {p.clearMs, p.gatherMs, p.shadowMs, p.opaqueMs, p.blendedMs, p.particlesMs, p.stretchMs, p.uiMs};
+    for (int lane = 0; lane < 8; ++lane) samples.passLanes[lane].push_back(values[lane]);
+  }
+  stage.renderer->setPassTiming(false);
+  if (path.floor) stage.showCameras(true);
+  stage.renderer->setInstancing(true);
+}
+
+void summarise(Path& path, const PathSamples& samples) {
+  const double frames = static_cast<double>(std::max<size_t>(samples.frameMs.size(), 1));
+  path.medianMs = median(samples.frameMs);
+  path.cpuMsPerFrame = samples.cpuMs / frames;
+  path.drawCalls = samples.calls / frames;
+  double* slots[8] = {&path.passes.clearMs,     &path.passes.gatherMs,    &path.passes.shadowMs, &path.passes.opaqueMs,
+                      &path.passes.blendedMs,   &path.passes.particlesMs, &path.passes.stretchMs, &path.passes.uiMs};
+  for (int lane = 0; lane < 8; ++lane) *slots[lane] = median(samples.passLanes[lane]);
+}
+
+// Every path takes a short turn each round, so a busy machine slows them
+// all alike and the ratios hold.
+void BM_FramesInRounds(benchmark::State& state) {
   if (!g_stage) {
     state.SkipWithError("no window");
     return;
   }
-  g_stage->renderer->setInstancing(instanced);
-  std::vector<double> times;
-  double calls = 0;
   for (auto _ : state) {
-    g_stage->step();
-    const double ms = g_stage->frameMs();
-    state.SetIterationTime(ms / 1000.0);
-    times.push_back(ms);
-    calls += static_cast<double>(g_stage->renderer->stats().drawCalls);
+    std::vector<PathSamples> samples(g_paths.size());
+    for (int round = 0; round < kRounds; ++round)
+      for (size_t i = 0; i < g_paths.size(); ++i) takeRound(*g_stage, g_paths[i], samples[i]);
+    for (size_t i = 0; i < g_paths.size(); ++i) summarise(g_paths[i], samples[i]);
   }
-  std::sort(times.begin(), times.end());
-  figures.medianMs = times.empty() ? 0 : times[times.size() / 2];
-  figures.drawCalls = times.empty() ? 0 : calls / static_cast<double>(times.size());
-  figures.meshes = g_stage->renderer->stats().meshInstances;
-  state.counters["median_ms"] = figures.medianMs;
-  state.counters["draw_calls"] = figures.drawCalls;
-  state.counters["meshes"] = static_cast<double>(figures.meshes);
 }
 
-void BM_FrameInstanced(benchmark::State& state) { runFrames(state, true, g_instanced); }
-void BM_FrameOneDrawPerObject(benchmark::State& state) { runFrames(state, false, g_oneByOne); }
+void addPath(std::string label, std::string scene, int level, bool instanced, bool floor) {
+  Path path;
+  path.label = std::move(label);
+  path.scene = std::move(scene);
+  path.level = level;
+  path.instanced = instanced;
+  path.floor = floor;
+  g_paths.push_back(path);
+}
+
+void registerPaths(const std::string& scene) {
+  addPath("floor: clear, HUD, swap", scene, 1, true, true);
+  for (int level = 0; level < 3; ++level) addPath(kLevelNames[level], scene, level, true, false);
+  addPath("Medium, one draw per object", scene, 1, false, false);
+  if (scene == "City") addPath("MegaCity Medium", "MegaCity", 1, true, false);
+  benchmark::RegisterBenchmark("BM_FramesInRounds", BM_FramesInRounds)->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+const Path* findPath(const std::string& label) {
+  for (const Path& path : g_paths)
+    if (path.label == label) return &path;
+  return nullptr;
+}
+
+void printFrames() {
+  const Path* floor = findPath("floor: clear, HUD, swap");
+  if (!floor || floor->medianMs <= 0) return;
+  std::printf("\n%s at 1280x720, %d frames a path in %d interleaved rounds; ratios against the floor of this run\n",
+              g_wantedScene.c_str(), kFrames, kRounds);
+  std::printf("  %-30s %9s %8s %13s %11s %7s\n", "path", "median ms", "x floor", "CPU ms/frame", "draw calls", "meshes");
+  for (const Path& p : g_paths)
+    std::printf("  %-30s %9.2f %8.2f %13.1f %11.0f %7zu\n", p.label.c_str(), p.medianMs, p.medianMs / floor->medianMs,
+                p.cpuMsPerFrame, p.drawCalls, p.meshes);
+  const Path* medium = findPath("Medium");
+  const Path* oneByOne = findPath("Medium, one draw per object");
+  const Path* mega = findPath("MegaCity Medium");
+  if (medium && oneByOne && medium->medianMs > 0)
+    std::printf("  one draw per object takes %.2fx the time of instanced\n", oneByOne->medianMs / medium->medianMs);
+  if (medium && mega && medium->medianMs > 0)
+    std::printf("  MegaCity takes %.2fx the time of City at Medium\n", mega->medianMs / medium->medianMs);
+}
+
+void printPasses() {
+  std::printf("\nper pass, median ms over %d frames with each pass waited for (the waits add a little)\n", kTimedFrames);
+  std::printf("  %-16s", "pass");
+  for (const Path& p : g_paths)
+    if (p.instanced) std::printf(" %10.10s", p.label.c_str());
+  std::printf("\n");
+  const char* names[8] = {"clear", "gather (CPU)", "shadow", "opaque", "blended", "particles", "stretch", "UI"};
+  for (int lane = 0; lane < 8; ++lane) {
+    std::printf("  %-16s", names[lane]);
+    for (const Path& p : g_paths) {
+      if (!p.instanced) continue;
+      const double values[8] = {p.passes.clearMs,     p.passes.gatherMs,    p.passes.shadowMs, p.passes.opaqueMs,
+                                p.passes.blendedMs,   p.passes.particlesMs, p.passes.stretchMs, p.passes.uiMs};
+      std::printf(" %10.2f", values[lane]);
+    }
+    std::printf("\n");
+  }
+}
 
 // ---- the gather of 30,000 renderers ----
 
@@ -177,11 +324,11 @@ void BM_GatherBySearch(benchmark::State& state) {
   g_searchNs = 0;
 }
 
+// The list the renderers keep of themselves, as the renderer reads it.
 void BM_GatherFromKeptList(benchmark::State& state) {
   GatherScene scene;
-  const std::vector<MeshRenderer*> kept = scene.engine.findAll<MeshRenderer>();
   for (auto _ : state) {
-    scene.batcher.build(kept, scene.view, 1.0f / 60, scene.batches);
+    scene.batcher.build(MeshRenderer::shownIn(scene.engine), scene.view, 1.0f / 60, scene.batches);
     benchmark::DoNotOptimize(scene.batches.visible);
   }
 }
@@ -216,30 +363,62 @@ void reexecUnderVirtualDisplay(int argc, char** argv) {
   std::fprintf(stderr, "bench_render: no display and no xvfb-run; frame benchmarks are skipped\n");
 }
 
+// --shots=DIR: the benchmark's scene at each quality level, as PNGs, instead of timings.
+std::string shotsDirectory(int& argc, char** argv) {
+  const std::string flag = "--shots=";
+  std::string directory;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind(flag, 0) == 0) directory = arg.substr(flag.size());
+    else if (arg.rfind("--scene=", 0) == 0) g_wantedScene = arg.substr(8);
+    else argv[kept++] = argv[i];
+  }
+  argc = kept;
+  return directory;
+}
+
+int writeShots(Stage& stage, const std::string& directory) {
+  const char* names[] = {"low", "medium", "high"};
+  stage.show(g_wantedScene);
+  for (int level = 0; level < 3; ++level) {
+    stage.renderer->setQualityLevel(level);
+    stage.frameMs();
+    std::vector<uint8_t> pixels;
+    int width = 0, height = 0;
+    stage.draw();
+    const std::string path = directory + "/" + g_wantedScene + "-" + names[level] + ".png";
+    if (!stage.renderer->readPixels(pixels, width, height) || !PngFile::write(path, width, height, pixels)) {
+      std::fprintf(stderr, "bench_render: could not write %s\n", path.c_str());
+      return 1;
+    }
+    stage.window->swapBuffers();
+    std::printf("%s\n", path.c_str());
+  }
+  return 0;
+}
+
 }  // namespace
 
-BENCHMARK(BM_FrameInstanced)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FrameOneDrawPerObject)->Iterations(kFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GatherBySearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GatherFromKeptList)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   reexecUnderVirtualDisplay(argc, argv);
+  const std::string shots = shotsDirectory(argc, argv);
   benchmark::Initialize(&argc, argv);
   Stage stage;
   if (stage.open()) g_stage = &stage;
+  if (!shots.empty()) return g_stage ? writeShots(stage, shots) : 1;
+  registerPaths(g_wantedScene);
   SideBySide reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   g_stage = nullptr;
-  std::printf("\nscene: %s, %zu meshes drawn, 1280x720, Medium quality, %d frames each\n", g_sceneName.c_str(),
-              g_instanced.meshes, kFrames);
-  std::printf("  instanced:       median %.2f ms/frame, %.0f draw calls/frame\n", g_instanced.medianMs, g_instanced.drawCalls);
-  std::printf("  one per object:  median %.2f ms/frame, %.0f draw calls/frame\n", g_oneByOne.medianMs, g_oneByOne.drawCalls);
-  if (g_instanced.medianMs > 0)
-    std::printf("  one per object takes %.2fx the time of instanced\n", g_oneByOne.medianMs / g_instanced.medianMs);
+  printFrames();
+  printPasses();
   if (g_listNs > 0)
-    std::printf("gather of %d renderers: search %.0f us, kept list %.0f us (search costs %.2fx)\n", kGatherRenderers,
+    std::printf("\ngather of %d renderers: search %.0f us, kept list %.0f us (search costs %.2fx)\n", kGatherRenderers,
                 g_searchNs / 1e3, g_listNs / 1e3, g_searchNs / g_listNs);
   return 0;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need.
+# Installs the Debian packages the build, the tests and the benchmarks need;
+# `deps.sh fuzz` adds clang and its libFuzzer runtime for scripts/fuzz.sh.
 # Only what is missing is installed, so running it again is cheap and safe.
 set -euo pipefail
 
@@ -14,6 +15,9 @@ PACKAGES=(
   libbullet-dev
   xvfb xauth
 )
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

@@ -5,6 +5,7 @@
 #include "game/GameComponents.h"
 #include "match/MatchComponents.h"
 #include "platform/all/PlatformComponents.h"
+#include "platform/app/RecordingLinkOpener.h"
 #include "platform/game_services/GameServicesStore.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/OpenAudioBackend.h"
@@ -49,6 +50,7 @@ Game::Game(PreferenceStore& prefs, const GameConfig& config) : prefs_(prefs) {
   engine_.setService<Joystick>(&joystick_);
   engine_.setService<SpriteIcons>(&spriteIcons_);
   engine_.setService<AppServices>(&app_);
+  if (config.headless) app_.replaceLinkOpener(std::make_unique<RecordingLinkOpener>());  // scripts start no programs
   if (!config.language.empty()) app_.setLanguageOverride(config.language);
   engine_.addSystem<PhysicsSystem>();
   engine_.addSystem<TweenSystem>();

@@ -1,6 +1,8 @@
-// The headless run. It works on a copy of the saved state and writes back
-// what changed only when the run succeeds, so a run that fails (unknown
-// scene, bad action, unknown operation) leaves the store untouched.
+// The headless run. It claims the store, works on a copy of the saved state
+// and writes back what changed in one transaction only when the run
+// succeeds, so a run that fails (unknown scene, bad action, unknown
+// operation, a store that can't be written) leaves the store untouched and
+// claims nothing.
 #include "runner/HeadlessRun.h"
 
 #include <cmath>
@@ -41,7 +43,7 @@ void copyEntries(const std::vector<PrefEntry>& entries, PreferenceStore& into) {
   }
 }
 
-void writeBackChanges(const std::vector<PrefEntry>& before, const std::vector<PrefEntry>& after,
+bool writeBackChanges(const std::vector<PrefEntry>& before, const std::vector<PrefEntry>& after,
                       PreferenceStore& store) {
   std::vector<PrefEntry> changed;
   size_t i = 0;
@@ -50,11 +52,16 @@ void writeBackChanges(const std::vector<PrefEntry>& before, const std::vector<Pr
     const bool same = i < before.size() && before[i].key == e.key && before[i].value == e.value;
     if (!same) changed.push_back(e);
   }
-  copyEntries(changed, store);
+  return store.writeAll(changed);
 }
 
-nlohmann::json prefsAsJson(const std::vector<PrefEntry>& entries) {
-  nlohmann::json out = nlohmann::json::object();
+// Texts of the saved state are any bytes; the printed line stays valid JSON.
+std::string printable(const nlohmann::ordered_json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+nlohmann::ordered_json prefsAsJson(const std::vector<PrefEntry>& entries) {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (const PrefEntry& e : entries) {
     if (auto* i = std::get_if<int32_t>(&e.value)) out[e.key] = {{"int", *i}};
     else if (auto* f = std::get_if<float>(&e.value)) out[e.key] = {{"float", *f}};
@@ -184,52 +191,56 @@ class Session {
 
 }  // namespace
 
-int runHeadless(const RunOptions& options) {
-  if (!applyFixedToday(options)) return 2;
-  if (options.scene.empty()) {
-    std::fprintf(stderr, "error: --headless needs --scene NAME\n");
-    return 2;
-  }
+HeadlessOutcome performHeadless(const RunOptions& options) {
+  auto failed = [](std::string error) { return HeadlessOutcome{2, std::move(error), {}, {}}; };
+  if (options.scene.empty()) return failed("--headless needs --scene NAME");
 
   // Everything that can be checked is checked before the store is opened.
   MemoryPreferenceStore working;
   std::vector<Action> actions;
   {
     Game probe(working, Session::options_headlessConfig(options));
-    if (!probe.engine().hasScene(options.scene)) {
-      std::fprintf(stderr, "error: no scene named '%s'\n", options.scene.c_str());
-      return 2;
-    }
+    if (!probe.engine().hasScene(options.scene)) return failed(fmt::format("no scene named '{}'", options.scene));
     for (const std::string& text : options.actions) {
       std::string error;
       std::optional<Action> action = parseAction(text, probe.engine(), error);
-      if (!action) {
-        std::fprintf(stderr, "error: --do \"%s\": %s\n", text.c_str(), error.c_str());
-        return 2;
-      }
+      if (!action) return failed(fmt::format("--do \"{}\": {}", text, error));
       actions.push_back(*action);
     }
   }
 
   std::unique_ptr<PreferenceStore> store =
       openPreferenceStore(options.prefsPath.empty() ? defaultPreferencesPath() : options.prefsPath);
+  if (std::optional<std::string> problem = store->saveProblem())
+    return failed(fmt::format("the saved state can't be used: {}; nothing was run", *problem));
   const std::vector<PrefEntry> before = store->snapshot();
   copyEntries(before, working);
 
-  nlohmann::ordered_json result;
+  HeadlessOutcome outcome;
   std::vector<PrefEntry> after;
   try {
     Session session(options, working, preferenceDatabasePath(*store));
     session.run(actions);
-    result = session.result();
+    outcome.result = session.result();
     after = working.snapshot();
   } catch (const RunFailure& failure) {
-    std::fprintf(stderr, "error: %s\n", failure.message.c_str());
-    return 2;
+    return failed(failure.message);
   }
-  writeBackChanges(before, after, *store);
-  if (options.dumpPrefs) std::printf("%s\n", prefsAsJson(store->snapshot()).dump().c_str());
-  std::printf("%s\n", result.dump().c_str());
+  if (!writeBackChanges(before, after, *store))
+    return failed("nothing was saved: " + store->saveProblem().value_or("the store refused it"));
+  outcome.saved = store->snapshot();
+  return outcome;
+}
+
+int runHeadless(const RunOptions& options) {
+  if (!applyFixedToday(options)) return 2;
+  const HeadlessOutcome outcome = performHeadless(options);
+  if (outcome.exitCode != 0) {
+    std::fprintf(stderr, "error: %s\n", outcome.error.c_str());
+    return outcome.exitCode;
+  }
+  if (options.dumpPrefs) std::printf("%s\n", printable(prefsAsJson(outcome.saved)).c_str());
+  std::printf("%s\n", printable(outcome.result).c_str());
   return 0;
 }
 

@@ -1,10 +1,28 @@
 // A headless run: the scene stepped at a fixed 60 Hz with no window or sound,
 // scripted actions, an optional bot, and one JSON result line at the end.
 #pragma once
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/prefs/PrefEntry.h"
 #include "runner/RunOptions.h"
 
 namespace ww {
 
+struct HeadlessOutcome {
+  int exitCode = 0;               // 0, or 2 when the run failed and saved nothing
+  std::string error;              // why, when it failed
+  nlohmann::ordered_json result;  // the result line
+  std::vector<PrefEntry> saved;   // the store after the write-back
+};
+
+// The run without printing (the soak runs many of these in one process).
+HeadlessOutcome performHeadless(const RunOptions& options);
+
+// The run from the command line: prints the result line (and the store with
+// --dump-prefs), or the error; returns the exit status.
 int runHeadless(const RunOptions& options);
 
 }  // namespace ww

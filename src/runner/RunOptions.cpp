@@ -32,6 +32,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& out) {
                  "  load SCENE                   load a scene directly");
   app.add_flag("--dump-prefs", out.dumpPrefs, "print every saved key at exit as one JSON object");
   app.add_flag("--bot", out.bot, "let the bot play the map to its results");
+  app.add_option("--soak", out.soak,
+                 "play N bot matches on one store (maps and seeds alternating from --seed), checking\n"
+                 "the saved state after each; prints one summary line, exits 1 on any violation")
+      ->check(CLI::PositiveNumber);
   app.add_option("--screenshot", out.screenshot, "window mode: save the last frame as PNG");
   app.add_option("--audio-out", out.audioOut,
                  "headless: mix the run's sound, as the game would play it, into this WAV file\n"

@@ -18,6 +18,7 @@ struct RunOptions {
   std::vector<std::string> actions;
   bool dumpPrefs = false;
   bool bot = false;
+  int soak = 0;                 // bot matches of a soak (0: no soak)
   std::string screenshot;       // window mode: write the last frame here
   std::string audioOut;         // headless: mix the run's sound into this WAV file
 };

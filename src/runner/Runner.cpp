@@ -3,6 +3,7 @@
 
 #include "runner/HeadlessRun.h"
 #include "runner/RunOptions.h"
+#include "runner/SoakRun.h"
 #include "runner/WindowRun.h"
 
 namespace ww {
@@ -10,6 +11,7 @@ namespace ww {
 int runMain(int argc, char** argv) {
   RunOptions options;
   if (std::optional<int> exit = parseCommandLine(argc, argv, options)) return *exit;
+  if (options.soak > 0) return runSoak(options);
   if (options.headless) return runHeadless(options);
   return runWindow(options);
 }

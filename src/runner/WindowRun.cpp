@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/LocalDate.h"
 #include "platform/prefs/PreferenceFile.h"
+#include "platform/ui/SaveProblemNotice.h"
 #include "platform/window/GameWindow.h"
 
 namespace ww {
@@ -58,6 +59,10 @@ int runWindow(const RunOptions& options) {
   config.language = options.lang;
   config.seed = options.seed;
   Game game(*store, config);
+  PreferenceStore& saved = *store;
+  SaveProblemNotice::create(game.engine(), [&saved] { return saved.saveProblem(); },
+                            game.app().languageCode() == "pt" ? "O progresso não está sendo salvo"
+                                                               : "Progress is not being saved");
   const std::string scene = startScene(options, game.engine());
   if (scene.empty() || !game.engine().hasScene(scene)) {
     std::fprintf(stderr, "error: no scene named '%s'\n", scene.empty() ? "Boot" : scene.c_str());

@@ -223,7 +223,7 @@ TEST_F(MatchBotTest, PlaysTheTimedCityTheSameWayInProcessAndFromTheCommandLine) 
   const Child dump = runGame({"--headless", "--scene", "Empty", "--frames", "0", "--prefs", prefs, "--dump-prefs"});
   ASSERT_EQ(dump.exitCode, 0);
   const std::string savedText = dump.out.substr(0, dump.out.find('\n'));
-  EXPECT_EQ(nlohmann::json::parse(savedText)["coins"]["int"], line["coins"]);
+  EXPECT_EQ(nlohmann::json::parse(savedText)["coins"]["int"].get<int>(), line["coins"].get<int>());
 
   const Child refused = runGame({"--headless", "--scene", "Empty", "--bot", "--prefs", prefs});
   EXPECT_EQ(refused.exitCode, 2);

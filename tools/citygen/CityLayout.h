@@ -173,6 +173,15 @@ class CityLayout {
   }
   double jitter(double amount) { return random_.uniform(static_cast<float>(-amount), static_cast<float>(amount)); }
   double anyYaw() { return random_.range(0, 24) * 15.0; }
+  // A prop near (x, z), turned any way or not at all. The draws are made one by one in
+  // a fixed order (yaw, then z, then x): as arguments of one call their order would be
+  // the compiler's choice, and the committed maps would differ between compilers.
+  void scatter(const Block& b, const std::string& prefab, double x, double z, double spread, bool turned) {
+    const double yaw = turned ? anyYaw() : 0;
+    const double dz = jitter(spread);
+    const double dx = jitter(spread);
+    addIn(b, prefab, x + dx, z + dz, yaw);
+  }
 
   // Facing the nearest street from a point inside a block.
   static double facingOut(double x, double z) {
@@ -211,10 +220,10 @@ class CityLayout {
   }
 
   void backyard(const Block& b, double x, double z) {
-    addIn(b, "arvore", x - 2 + jitter(0.5), z + 2 + jitter(0.5), anyYaw());
-    addIn(b, "arvore", x + 2.5 + jitter(0.5), z - 2 + jitter(0.5), anyYaw());
-    for (int n = 0; n < 3; ++n) addIn(b, "moita", x + jitter(3.5), z + jitter(3.5), 0);
-    if (random_.chance(0.5f)) addIn(b, "pedra", x + jitter(3), z + jitter(3), anyYaw());
+    scatter(b, "arvore", x - 2, z + 2, 0.5, true);
+    scatter(b, "arvore", x + 2.5, z - 2, 0.5, true);
+    for (int n = 0; n < 3; ++n) scatter(b, "moita", x, z, 3.5, false);
+    if (random_.chance(0.5f)) scatter(b, "pedra", x, z, 3, true);
   }
 
   void mixed(const Block& b) {
@@ -242,7 +251,7 @@ class CityLayout {
     addIn(b, "arvore", x + 4, z + 4, anyYaw());
     addIn(b, "banco", x - 3, z + 3.5, 0);
     addIn(b, "banco", x + 3, z - 3.5, 180);
-    for (int n = 0; n < 4; ++n) addIn(b, "moita", x + jitter(5), z + jitter(5), 0);
+    for (int n = 0; n < 4; ++n) scatter(b, "moita", x, z, 5, false);
     addIn(b, "lixo", x + 5.5, z - 5.5, 0);
   }
 
@@ -263,7 +272,8 @@ class CityLayout {
   }
 
   void industry(const Block& b) {
-    addIn(b, "industria", jitter(1.5), 7.4, random_.chance(0.5f) ? 0 : 180);
+    const double yaw = random_.chance(0.5f) ? 0 : 180;  // drawn first, as the committed maps were
+    addIn(b, "industria", jitter(1.5), 7.4, yaw);
     if (random_.chance(0.6f)) {
       for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c) addIn(b, "gasolina", -7.5 + c * 3.2, -3 - r * 3.4, 0);
@@ -294,9 +304,9 @@ class CityLayout {
         if (std::abs(x) < 7 && std::abs(z) < 7) continue;
         if (std::abs(std::abs(x) - 7.5) < 0.1 && std::abs(x + z) < 0.1) continue;  // kept for a prop
         const float pick = random_.unit();
-        if (pick < 0.5f) addIn(b, "arvore", x + jitter(1), z + jitter(1), anyYaw());
-        else if (pick < 0.8f) addIn(b, "moita", x + jitter(1.5), z + jitter(1.5), 0);
-        else if (pick < 0.92f) addIn(b, "pedra", x + jitter(1.5), z + jitter(1.5), anyYaw());
+        if (pick < 0.5f) scatter(b, "arvore", x, z, 1, true);
+        else if (pick < 0.8f) scatter(b, "moita", x, z, 1.5, false);
+        else if (pick < 0.92f) scatter(b, "pedra", x, z, 1.5, true);
       }
     addIn(b, "lixo", 6.5, 6.5, 0);
     addIn(b, "lixo", -6.5, -6.5, 0);

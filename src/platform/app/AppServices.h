@@ -60,6 +60,7 @@ class AppServices {
   // Opens only links that pass isOpenableLink (LinkPolicy.h); others are
   // refused with a warning and reach no opener. True when the opener took it.
   bool openLink(std::string_view url);
+  void replaceLinkOpener(std::unique_ptr<LinkOpener> opener) { opener_ = std::move(opener); }  // null opens nothing
 
  private:
   std::unique_ptr<LinkOpener> opener_;

@@ -1,5 +1,6 @@
 // A LinkOpener that opens nothing and remembers every link it was given, for
 // tests and headless runs that want to see which links the game asked for.
+// Each link is also logged at info level, so a scripted run shows it.
 #pragma once
 #include <string>
 #include <vector>

@@ -49,6 +49,12 @@ struct FieldTraits<int32_t> {
   }
 };
 
+// An integer field with a range of its own; values outside it are refused.
+struct IntRange {
+  int32_t min, max;
+};
+FieldError readInRange(const FieldValue& v, int32_t& out, IntRange range);
+
 template <>
 struct FieldTraits<float> {
   static FieldError read(const FieldValue& v, float& out) {

@@ -94,6 +94,15 @@ FieldError readFloats(const FieldValue& v, float* out, size_t count, const char*
   return {};
 }
 
+FieldError readInRange(const FieldValue& v, int32_t& out, IntRange range) {
+  int32_t value = 0;
+  if (FieldError e = FieldTraits<int32_t>::read(v, value)) return e;
+  if (value < range.min || value > range.max)
+    return fmt::format("{} is outside {}..{}", value, range.min, range.max);
+  out = value;
+  return {};
+}
+
 namespace {
 
 bool parseHexColor(const std::string& text, Color& out) {

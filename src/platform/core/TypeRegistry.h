@@ -54,6 +54,15 @@ class TypeBuilder {
     return *this;
   }
 
+  // An integer member that only takes values in range.
+  template <class B, class = std::enable_if_t<std::is_base_of_v<B, C>>>
+  TypeBuilder& field(std::string name, int32_t B::*member, IntRange range) {
+    type_.fields.push_back({std::move(name), [member, range](Component& c, const FieldValue& v) {
+                              return readInRange(v, static_cast<C&>(c).*member, range);
+                            }});
+    return *this;
+  }
+
   template <class R, class B, class = std::enable_if_t<std::is_base_of_v<B, C>>>
   TypeBuilder& op(std::string name, R (B::*fn)()) {
     type_.operations.push_back({std::move(name), 0, [fn](Component& c, const FieldValue& v) -> FieldError {

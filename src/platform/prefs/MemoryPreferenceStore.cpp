@@ -3,6 +3,14 @@
 
 namespace ww {
 
+MemoryPreferenceStore::MemoryPreferenceStore(const std::vector<PrefEntry>& values, std::string unsavedReason)
+    : unsavedReason_(std::move(unsavedReason)) {
+  for (const PrefEntry& e : values) table_.put(e.key, e.value);
+}
+
+std::optional<std::string> MemoryPreferenceStore::saveProblem() const { return unsavedReason_; }
+
+
 int32_t MemoryPreferenceStore::getInt(std::string_view key) { return table_.readInt(key); }
 float MemoryPreferenceStore::getFloat(std::string_view key) { return table_.readFloat(key); }
 std::string MemoryPreferenceStore::getString(std::string_view key) { return table_.readString(key); }

@@ -8,6 +8,11 @@ namespace ww {
 
 class MemoryPreferenceStore final : public PreferenceStore {
  public:
+  MemoryPreferenceStore() = default;
+  // The fallback for a file that can't be written: starts from the values that could be
+  // read and says why nothing will be kept.
+  MemoryPreferenceStore(const std::vector<PrefEntry>& values, std::string unsavedReason);
+
   int32_t getInt(std::string_view key) override;                          // PrefTable rules
   void setInt(std::string_view key, int32_t value) override;              // visible at once
   float getFloat(std::string_view key) override;                          // bit-exact
@@ -15,11 +20,13 @@ class MemoryPreferenceStore final : public PreferenceStore {
   std::string getString(std::string_view key) override;                   // bytes as written
   void setString(std::string_view key, std::string_view value) override;  // visible at once
   std::vector<PrefEntry> snapshot() const override;                       // sorted by key
+  std::optional<std::string> saveProblem() const override;                // the reason given, if any
 
  private:
   void write(std::string_view key, PrefValue value);
 
   PrefTable table_;
+  std::optional<std::string> unsavedReason_;
 };
 
 }  // namespace ww

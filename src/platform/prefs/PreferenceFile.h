@@ -14,6 +14,8 @@ namespace ww {
 std::string defaultPreferencesPath();
 
 // Never null and never fails: every problem is logged as an error and worked around.
+// One process owns a file at a time; a second one, like a file that can't be written,
+// gets a memory store holding the values it could read, whose saveProblem() says why.
 std::unique_ptr<PreferenceStore> openPreferenceStore(const std::string& path);
 
 // The file an opened store writes to ("" for a memory store), for facilities that keep

@@ -6,6 +6,7 @@
 // Depends on: nothing else of the platform (backends bring SQLite).
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,14 @@ class PreferenceStore {
   virtual void setString(std::string_view key, std::string_view value) = 0;  // any bytes, kept exactly
 
   virtual std::vector<PrefEntry> snapshot() const = 0;  // tools only, never game logic; sorted by key
+
+  // Writes every entry or none of them: one transaction where the backend has them.
+  // False (and a logged error, and saveProblem() set) when nothing was written.
+  virtual bool writeAll(const std::vector<PrefEntry>& entries);
+
+  // Why what is written now would not outlive this process (in use elsewhere, read-only,
+  // full, the memory fallback); nullopt while every acknowledged write is kept.
+  virtual std::optional<std::string> saveProblem() const { return std::nullopt; }
 };
 
 }  // namespace ww

@@ -80,6 +80,30 @@ void MeshBatcher::sortFarToNear(std::vector<MeshInstance>& list, Vec3 eye) {
   });
 }
 
+// Detail first (each detail is its own shader), then near to far by the far
+// side of the bounding sphere, so the depth test spares pixels already
+// covered. Flat pieces go from the highest layer down instead (lots on
+// sidewalks on roads on the ground); pieces on one layer keep the scene's
+// order, so where two roads cross the same one always shows on top.
+void MeshBatcher::sortForDrawing(std::vector<MeshInstance>& run, Vec3 eye, bool flat) {
+  keyed_.clear();
+  for (const MeshInstance& instance : run) {
+    float reach = -instance.position().y;
+    if (!flat) {
+      const Vec3 a(instance.rows[0]), b(instance.rows[1]), c(instance.rows[2]);
+      const float radius = 0.5f * std::sqrt(glm::dot(a, a) + glm::dot(b, b) + glm::dot(c, c));
+      reach = glm::length(instance.position() - eye) + radius;
+    }
+    keyed_.push_back({static_cast<int>(instance.detail + 0.5f), reach, &instance});
+  }
+  std::stable_sort(keyed_.begin(), keyed_.end(), [](const Keyed& x, const Keyed& y) {
+    return x.detail != y.detail ? x.detail < y.detail : x.reach < y.reach;
+  });
+  sorted_.clear();
+  for (const Keyed& k : keyed_) sorted_.push_back(*k.instance);
+  run.swap(sorted_);
+}
+
 void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const BatchView& view, float seconds,
                         MeshBatches& out) {
   out.clear();
@@ -118,6 +142,7 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
     OpaqueBatch& batch = out.opaque[kind];
     auto& kindRuns = runs_[kind];
     for (int run = 0; run < kRunCount; ++run) {
+      sortForDrawing(kindRuns[run], view.eye, kind == PrimitiveMeshes::indexOf(MeshKind::plane));
       if (run == kMirroredCasters) batch.mirroredBegin = batch.instances.size();
       if (run == kMirroredOthers) batch.casterCount = batch.instances.size();
       if (run == kOthers) batch.mirroredEnd = batch.instances.size();

@@ -2,7 +2,8 @@
 // hidden renderers are skipped, so are those the camera cannot see (unless
 // their shadow may fall in view), fadeable ones that stand between the
 // camera and the player fade (eased over time), translucent colours go to
-// the blended pass, and casters are ordered first for the shadow passes.
+// the blended pass, and casters are ordered first for the shadow passes;
+// within each run instances go by detail, then near to far.
 #pragma once
 #include <optional>
 #include <vector>
@@ -42,10 +43,18 @@ class MeshBatcher {
   float fadeAlpha(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view, float seconds);
   static bool inView(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view);
   static void sortFarToNear(std::vector<MeshInstance>& list, Vec3 eye);
+  void sortForDrawing(std::vector<MeshInstance>& run, Vec3 eye, bool flat);
 
   // The four opaque runs of each kind while a frame is gathered, in their final order.
   enum Run { kCasters, kMirroredCasters, kMirroredOthers, kOthers, kRunCount };
+  struct Keyed {
+    int detail;
+    float reach;  // from the eye to the far side of the bounding sphere; flat pieces: minus the height
+    const MeshInstance* instance;
+  };
   FadeTracker fades_;
+  std::vector<Keyed> keyed_;
+  std::vector<MeshInstance> sorted_;
   std::vector<MeshInstance> runs_[PrimitiveMeshes::kMeshKindCount][kRunCount];
 };
 

@@ -1,8 +1,8 @@
 // One frame's meshes grouped for drawing, per mesh kind: the opaque run
 // [casters][mirrored casters][mirrored non-casters][non-casters], so the
 // shadow passes draw a prefix and mirrored placements (their winding turned
-// round) a middle range, and the blended instances (faded or translucent),
-// far to near.
+// round) a middle range, each run grouped by detail and near to far, and the
+// blended instances (faded or translucent), far to near.
 #pragma once
 #include <array>
 #include <vector>
@@ -23,7 +23,7 @@ struct MeshBatches {
   std::array<OpaqueBatch, PrimitiveMeshes::kMeshKindCount> opaque;
   std::array<std::vector<MeshInstance>, PrimitiveMeshes::kMeshKindCount> blended;
   size_t visible = 0;  // drawn this frame, opaque and blended
-  size_t hidden = 0;   // disabled renderers
+  size_t hidden = 0;   // renderers handed in but not visible (the kept list of shown ones holds none)
   size_t culled = 0;   // out of the camera's sight
   size_t faded = 0;    // drawn see-through because they stand in front of the player
 

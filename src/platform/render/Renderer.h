@@ -42,6 +42,9 @@ class Renderer {
 
   // Off draws every object with a draw call of its own: the benchmark's baseline.
   void setInstancing(bool instanced);
+  // On, each pass is waited for and timed into stats().passes. The waits
+  // stall the GPU's pipeline, so this is for the benchmark only.
+  void setPassTiming(bool timed);
 
   void render(const Engine& engine, const RenderFrame& frame);
   const FrameStats& stats() const;

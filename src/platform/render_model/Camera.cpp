@@ -1,4 +1,5 @@
-// Camera: matrices from the transform and the active-camera lookup.
+// Camera: matrices from the transform, and the active camera from the list
+// of cameras switched on.
 #include "platform/render_model/Camera.h"
 
 #include <algorithm>
@@ -52,10 +53,21 @@ Mat4 Camera::projectionMatrix(float aspect) const {
   return glm::perspective(glm::radians(fieldOfView_), safeAspect, nearClip, farClip);
 }
 
+Camera::Camera() {
+  static uint64_t madeSoFar = 0;
+  made_ = madeSoFar++;
+}
+
+Camera::~Camera() { SwitchedOn::leave(*this); }
+
+void Camera::onEnable() { SwitchedOn::join(*this, engine()); }
+void Camera::onDisable() { SwitchedOn::leave(*this); }
+
 Camera* Camera::active(const Engine& engine) {
-  for (Camera* camera : engine.findAll<Camera>())
-    if (camera->enabled()) return camera;
-  return nullptr;
+  Camera* first = nullptr;
+  for (Camera* camera : SwitchedOn::of(engine))
+    if (!first || camera->made_ < first->made_) first = camera;
+  return first;
 }
 
 }  // namespace ww

@@ -5,7 +5,10 @@
 // Cameras look along their object's forward (+z), with its up as up.
 // Depends on: core (components, transforms).
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Component.h"
+#include "platform/render_model/LiveList.h"
 
 namespace ww {
 
@@ -13,6 +16,9 @@ class Engine;
 
 class Camera : public Component {
  public:
+  Camera();
+  ~Camera() override;
+
   float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
   void setFieldOfView(float degrees) { fieldOfView_ = degrees; }
   float nearClip() const { return nearClip_; }
@@ -40,11 +46,18 @@ class Camera : public Component {
   Mat4 viewMatrix() const;
   Mat4 projectionMatrix(float aspect) const;  // aspect = width / height
 
-  // The first enabled camera on an active object, in creation order.
+  // The first made of the enabled cameras on active objects (read from the
+  // list the cameras keep through enabling and disabling, not a search).
   static Camera* active(const Engine& engine);
+
+  void onEnable() override;
+  void onDisable() override;
 
  private:
   friend void registerRenderModelComponents();
+  uint64_t made_;  // the order cameras were made in
+  LiveSlot on_;
+  using SwitchedOn = LiveList<Camera, &Camera::on_>;
   float fieldOfView_ = 60;
   float nearClip_ = 0.3f;
   float farClip_ = 1000;

@@ -4,18 +4,29 @@
 // body without child objects. Visible while the component is enabled and its
 // object active: game code hides a renderer by disabling it. A fadeable
 // renderer may be faded by the drawer when it stands between the camera and
-// the camera's follow target.
+// the camera's follow target. Shown renderers keep themselves on their
+// engine's list for the drawer.
 // Depends on: core (components).
 #pragma once
 #include <string>
 
+#include <vector>
+
 #include "platform/core/Component.h"
+#include "platform/render_model/LiveList.h"
 #include "platform/render_model/MeshKind.h"
 
 namespace ww {
 
 class MeshRenderer : public Component {
  public:
+  MeshRenderer() = default;
+  ~MeshRenderer() override;
+
+  // The renderers shown in that engine now (enabled, on active objects), in
+  // the order they came on; valid until a renderer comes on or goes off.
+  static const std::vector<MeshRenderer*>& shownIn(const Engine& engine);
+
   MeshKind mesh() const { return mesh_; }
   void setMesh(MeshKind mesh) { mesh_ = mesh; }
   Color color() const { return color_; }
@@ -43,8 +54,13 @@ class MeshRenderer : public Component {
   Mat4 meshToObject() const;  // the mesh's own offset, rotation and scale
   Mat4 meshToWorld() const;   // the object's world matrix with the mesh's placement
 
+  void onEnable() override;
+  void onDisable() override;
+
  private:
   friend void registerRenderModelComponents();
+  LiveSlot shown_;
+  using Shown = LiveList<MeshRenderer, &MeshRenderer::shown_>;
   MeshKind mesh_ = MeshKind::box;
   Color color_ = Color::white();
   Color secondaryColor_ = Color::clear();

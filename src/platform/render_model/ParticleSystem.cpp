@@ -1,7 +1,9 @@
 // ParticleSystem: the counting model. All particles share one lifetime, so
 // they die in birth order and a queue ordered by birth is all it needs.
+// Switching on and off also keeps the engine's list of systems.
 #include "platform/render_model/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ww {
@@ -17,7 +19,7 @@ void ParticleSystem::setEmissionRate(float perSecond) {
 }
 
 void ParticleSystem::setMaxParticles(int count) {
-  maxParticles_ = count > 0 ? count : 0;
+  maxParticles_ = count > 0 ? std::min(count, kParticleLimit) : 0;
   while (particleCount() > maxParticles_) particles_.pop_front();
 }
 
@@ -40,11 +42,17 @@ void ParticleSystem::emit(int count) {
     if (!addParticle(clock_)) return;
 }
 
+ParticleSystem::~ParticleSystem() { SwitchedOn::leave(*this); }
+
+const std::vector<ParticleSystem*>& ParticleSystem::onIn(const Engine& engine) { return SwitchedOn::of(engine); }
+
 void ParticleSystem::onEnable() {
+  SwitchedOn::join(*this, engine());
   if (playOnAwake_) play();
 }
 
 void ParticleSystem::onDisable() {
+  SwitchedOn::leave(*this);
   stop();
   clear();
 }

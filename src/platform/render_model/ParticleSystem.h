@@ -12,18 +12,28 @@
 // Playback: play() starts a cycle of `duration` seconds, which repeats while
 // looping; without looping the system stops emitting when it ends and its
 // particles run out. Playing on enable is the default; switching the system
-// off clears its particles.
+// off clears its particles. Systems switched on keep themselves on their
+// engine's list for the drawer.
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/render_model/LiveList.h"
 #include "platform/render_model/ParticleShape.h"
 
 namespace ww {
 
 class ParticleSystem : public Component {
  public:
+  ParticleSystem() = default;
+  ~ParticleSystem() override;
+
+  // The systems switched on in that engine now (enabled, on active objects),
+  // in the order they came on; valid until one comes on or goes off.
+  static const std::vector<ParticleSystem*>& onIn(const Engine& engine);
+
   float emissionRate() const { return rateOverridden_ ? rate_ : authoredRate_; }  // particles per second
   void setEmissionRate(float perSecond);  // negative or NaN reads as 0
   float authoredEmissionRate() const { return authoredRate_; }
@@ -31,6 +41,8 @@ class ParticleSystem : public Component {
   int burstCount() const { return burstCount_; }
   void setBurstCount(int count) { burstCount_ = count > 0 ? count : 0; }
   int maxParticles() const { return maxParticles_; }
+  // No system holds more than this (the shipped effects use at most 600).
+  static constexpr int kParticleLimit = 20'000;
   void setMaxParticles(int count);  // the oldest go if there are more
 
   float lifetime() const { return lifetime_ > 0 ? lifetime_ : 0; }
@@ -114,6 +126,8 @@ class ParticleSystem : public Component {
   double spawnCarry_ = 0;  // the part of a spawn accumulated, in [0, 1)
   uint64_t emittedTotal_ = 0;
   std::deque<Particle> particles_;  // oldest first, so expiry takes from the front
+  LiveSlot on_;
+  using SwitchedOn = LiveList<ParticleSystem, &ParticleSystem::on_>;
 };
 
 }  // namespace ww

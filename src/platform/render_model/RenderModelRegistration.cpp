@@ -36,8 +36,8 @@ void registerRenderModelComponents() {
 
   registry.add<ParticleSystem>("ParticleSystem")
       .field("emissionRate", &ParticleSystem::authoredRate_)
-      .field("burstCount", &ParticleSystem::burstCount_)
-      .field("maxParticles", &ParticleSystem::maxParticles_)
+      .field("burstCount", &ParticleSystem::burstCount_, IntRange{0, ParticleSystem::kParticleLimit})
+      .field("maxParticles", &ParticleSystem::maxParticles_, IntRange{0, ParticleSystem::kParticleLimit})
       .field("lifetime", &ParticleSystem::lifetime_)
       .field("looping", &ParticleSystem::looping_)
       .field("duration", &ParticleSystem::duration_)

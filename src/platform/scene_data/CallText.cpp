@@ -1,6 +1,9 @@
 // Parsing "[@id#]Type.Operation(argument)".
 #include "platform/scene_data/CallText.h"
 
+#include <cmath>
+#include <cstdint>
+
 namespace ww {
 
 std::optional<CallText> parseCallText(std::string_view text, std::string& error) {
@@ -31,13 +34,12 @@ std::optional<CallText> parseCallText(std::string_view text, std::string& error)
 std::optional<nlohmann::json> parseCallArgument(const std::string& argument) {
   if (argument.empty()) return nlohmann::json();
   if (argument[0] == '@') return nlohmann::json(argument);
-  try {
-    nlohmann::json parsed = nlohmann::json::parse(argument);
-    if (parsed.is_object() || parsed.is_array()) return std::nullopt;
-    return parsed;
-  } catch (const nlohmann::json::parse_error&) {
-    return std::nullopt;
-  }
+  // No exceptions: a number out of range is refused like any other bad text.
+  nlohmann::json parsed = nlohmann::json::parse(argument, nullptr, false);
+  if (parsed.is_discarded() || parsed.is_object() || parsed.is_array()) return std::nullopt;
+  if (parsed.is_number_unsigned() && parsed.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) return std::nullopt;
+  if (parsed.is_number_float() && !std::isfinite(static_cast<float>(parsed.get<double>()))) return std::nullopt;
+  return parsed;
 }
 
 }  // namespace ww

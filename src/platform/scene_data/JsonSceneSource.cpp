@@ -1,9 +1,13 @@
 // The scene file source and its sliced build.
 #include "platform/scene_data/JsonSceneSource.h"
 
+#include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -29,18 +33,28 @@ bool validSceneName(std::string_view name) {
 class JsonSceneBuild : public SceneBuild {
  public:
   JsonSceneBuild(std::string file, std::string text) : file_(std::move(file)), text_(std::move(text)) {}
+  // A build that fails on its first step with this error (a file that can't be read).
+  JsonSceneBuild(std::string file, std::string, std::string error) : file_(std::move(file)), failed_(true), error_(std::move(error)) {}
 
   float step(Engine& engine) override {
     if (failed_) return 1.0f;
     try {
       return advance(engine);
     } catch (const SceneDataError& e) {
-      failed_ = true;
-      error_ = e.what();
-      return 1.0f;
+      return fail(e.what());
+    } catch (const std::bad_alloc&) {
+      return fail(fmt::format("{}: out of memory while loading", file_));
+    } catch (const std::exception& e) {  // a component or library refusing what the checks let through
+      return fail(fmt::format("{}: {}", file_, e.what()));
     }
   }
   bool failed() const override { return failed_; }
+
+  float fail(std::string error) {
+    failed_ = true;
+    error_ = std::move(error);
+    return 1.0f;  // the engine drops what the build made so far
+  }
   std::string error() const override { return error_; }
 
  private:
@@ -110,15 +124,39 @@ class JsonSceneBuild : public SceneBuild {
   std::string error_;
 };
 
+// Reads to the end, but never more than maxBytes (a file can grow while it is read).
+ReadResult readAll(int fd, std::string& out, uint64_t maxBytes) {
+  out.clear();
+  char chunk[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (got == 0) return {true, {}};
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return {false, std::strerror(errno)};
+    }
+    if (out.size() + static_cast<uint64_t>(got) > maxBytes)
+      return {false, fmt::format("more than the {} bytes a scene file may have", maxBytes)};
+    out.append(chunk, static_cast<size_t>(got));
+  }
+}
+
 }  // namespace
 
-bool readTextFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  out = buffer.str();
-  return true;
+ReadResult readSceneFile(const std::string& path, std::string& out, uint64_t maxBytes) {
+  // Non-blocking, so a FIFO under a scene's name cannot stall the open; the checks
+  // below then refuse anything but a regular file of a sane size.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {false, std::strerror(errno)};
+  struct stat info {};
+  ReadResult result{false, {}};
+  if (::fstat(fd, &info) != 0) result.error = std::strerror(errno);
+  else if (!S_ISREG(info.st_mode)) result.error = "not a regular file";
+  else if (static_cast<uint64_t>(info.st_size) > maxBytes)
+    result.error = fmt::format("{} bytes, more than the {} a scene file may have", info.st_size, maxBytes);
+  else result = readAll(fd, out, maxBytes);
+  ::close(fd);
+  return result;
 }
 
 void JsonSceneSource::addText(std::string name, std::string json) { texts_[std::move(name)] = std::move(json); }
@@ -130,8 +168,8 @@ std::string JsonSceneSource::pathOf(std::string_view name) const {
 bool JsonSceneSource::has(std::string_view name) const {
   if (texts_.count(name)) return true;
   if (directory_.empty() || !validSceneName(name)) return false;  // a name never walks the file system
-  std::ifstream probe(pathOf(name));
-  return static_cast<bool>(probe);
+  struct stat info {};
+  return ::stat(pathOf(name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::unique_ptr<SceneBuild> JsonSceneSource::begin(std::string_view name) const {
@@ -140,7 +178,8 @@ std::unique_ptr<SceneBuild> JsonSceneSource::begin(std::string_view name) const 
   if (!has(name)) return nullptr;
   std::string text;
   const std::string path = pathOf(name);
-  if (!readTextFile(path, text)) return nullptr;
+  const ReadResult read = readSceneFile(path, text);
+  if (!read.ok) return std::make_unique<JsonSceneBuild>(path, std::string(), fmt::format("{}: can't be read: {}", path, read.error));
   return std::make_unique<JsonSceneBuild>(path, std::move(text));
 }
 

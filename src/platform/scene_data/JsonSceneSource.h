@@ -6,12 +6,14 @@
 // engine's SpriteIcons, when it has one.
 // Depends on: core (engine, type registry), ui (SpriteIcons), nlohmann-json.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/SceneSource.h"
+#include "platform/scene_data/SceneDocument.h"
 
 namespace ww {
 
@@ -30,8 +32,14 @@ class JsonSceneSource : public SceneSource {
   std::map<std::string, std::string, std::less<>> texts_;
 };
 
-// Reads a whole file; false when it can't be read.
-bool readTextFile(const std::string& path, std::string& out);
+struct ReadResult {
+  bool ok = false;
+  std::string error;  // why not, when !ok
+};
+
+// Reads a whole regular file of at most maxBytes (never a FIFO, a device or a
+// directory, even through a symbolic link).
+ReadResult readSceneFile(const std::string& path, std::string& out, uint64_t maxBytes = kMaxSceneFileBytes);
 
 // Registers the engine-level components scene data knows without a module of
 // their own (none today; facilities register their own).

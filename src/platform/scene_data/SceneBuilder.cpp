@@ -1,6 +1,9 @@
 // Building objects from parsed entries and binding their fields.
 #include "platform/scene_data/SceneBuilder.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "platform/core/EngineBuilders.h"
@@ -9,12 +12,6 @@
 #include "platform/scene_data/JsonPrefab.h"
 
 namespace ww {
-namespace {
-
-constexpr int kMaxPrefabDepth = 16;  // guards against a prefab that contains itself
-
-}  // namespace
-
 void SceneBuilder::fail(const std::string& where, const std::string& what) const {
   throw SceneDataError(fmt::format("{}: {}: {}", doc_->file, where, what));
 }
@@ -36,7 +33,7 @@ GameObject* SceneBuilder::build(const ObjectEntry& entry, GameObject* parent, Sc
 }
 
 GameObject* SceneBuilder::buildPrefabInstance(const ObjectEntry& placing, GameObject* parent, Scope& outer, int depth) {
-  if (depth >= kMaxPrefabDepth) fail(fmt::format("object '{}'", placing.path), "prefabs nest too deep (a prefab inside itself?)");
+  if (depth >= kMaxPrefabNesting) fail(fmt::format("object '{}'", placing.path), "prefabs nest too deep (a prefab inside itself?)");
   auto found = doc_->prefabs.find(placing.prefab);
   if (found == doc_->prefabs.end()) fail(fmt::format("object '{}'", placing.path), "no prefab named '" + placing.prefab + "'");
   Scope& inner = newScope();  // ids inside a prefab are its own
@@ -54,7 +51,7 @@ GameObject* SceneBuilder::buildPrefabInstance(const ObjectEntry& placing, GameOb
       if (TypeRegistry::global().typeOf(*c) == o.type) target = c.get();
     if (!target)
       fail(fmt::format("object '{}': set '{}'", placing.path, o.type->name), "the prefab has no such component");
-    pending_.push_back({target, o.type, o.field, &outer, fmt::format("object '{}'", placing.path)});
+    pending_.push_back({target, o.type, o.field, &outer, placeOf(fmt::format("object '{}'", placing.path))});
   }
   return root;
 }
@@ -74,7 +71,16 @@ GameObject* SceneBuilder::buildPlacement(const PlacementEntry& placement, size_t
   placing.hasPosition = placing.hasRotation = true;
   placing.position = Vec3(at.x, at.y, at.z);
   placing.rotation = Vec3(0, at.w, 0);
+  // A placed copy sets nothing from outside, so its references all point inside it:
+  // it is bound now, which keeps a scene of many placements from holding every
+  // pending field (and every copy's id table) until the end of the load.
+  const size_t firstPending = pending_.size();
+  const size_t places = places_.size();
+  const size_t scopes = scopes_.size();
   GameObject* root = buildPrefabInstance(placing, parent, sceneScope(), 0);
+  bindFrom(firstPending);
+  places_.resize(std::min(places_.size(), places));
+  scopes_.resize(scopes);
   if (placement.scales[index] != 1.0f)
     root->transform().setLocalScale(root->transform().localScale() * placement.scales[index]);
   return root;
@@ -93,18 +99,28 @@ void SceneBuilder::attachComponents(GameObject& object, const ObjectEntry& entry
     Component* raw = component.get();
     raw->setEnabled(c.enabled);
     object.attach(std::move(component));
-    const std::string where = fmt::format("object '{}': component '{}'", entry.path, c.type->name);
+    if (c.fields.empty()) continue;
+    const uint32_t where = placeOf(fmt::format("object '{}': component '{}'", entry.path, c.type->name));
     for (const FieldEntry& f : c.fields) pending_.push_back({raw, c.type, f, &scope, where});
   }
 }
 
-void SceneBuilder::bindFields() {
-  for (const PendingField& p : pending_) {
-    const std::string where = fmt::format("{}: field '{}'", p.path, p.field.field->name);
+uint32_t SceneBuilder::placeOf(std::string where) {
+  places_.push_back(std::move(where));
+  return static_cast<uint32_t>(places_.size() - 1);
+}
+
+void SceneBuilder::bindFields() { bindFrom(0); }
+
+void SceneBuilder::bindFrom(size_t first) {
+  for (size_t i = first; i < pending_.size(); ++i) {
+    const PendingField& p = pending_[i];
+    const std::string where = fmt::format("{}: field '{}'", places_[p.place], p.field.field->name);
     FieldValue value = convert(*p.field.value, *p.scope, where);
     if (FieldError e = p.field.field->set(*p.component, value)) fail(where, *e);
   }
-  pending_.clear();
+  pending_.resize(first);
+  if (pending_.empty()) places_.clear();
 }
 
 FieldValue SceneBuilder::convert(const nlohmann::json& v, Scope& scope, const std::string& where) {
@@ -113,7 +129,10 @@ FieldValue SceneBuilder::convert(const nlohmann::json& v, Scope& scope, const st
     case json::value_t::null: return FieldValue::null();
     case json::value_t::boolean: return FieldValue::ofBool(v.get<bool>());
     case json::value_t::number_integer: return FieldValue::ofInt(v.get<int64_t>());
-    case json::value_t::number_unsigned: return FieldValue::ofInt(static_cast<int64_t>(v.get<uint64_t>()));
+    case json::value_t::number_unsigned:
+      if (v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+        fail(where, fmt::format("the integer {} is out of range", v.get<uint64_t>()));
+      return FieldValue::ofInt(static_cast<int64_t>(v.get<uint64_t>()));
     case json::value_t::number_float: return FieldValue::ofFloat(v.get<double>());
     case json::value_t::string: {
       const std::string& text = v.get_ref<const std::string&>();
@@ -189,7 +208,7 @@ GameObject* JsonPrefab::build(Engine& engine) const {
     GameObject* root = builder.buildRoot(found->second);
     builder.bindFields();
     return root;
-  } catch (const SceneDataError& e) {
+  } catch (const std::exception& e) {
     log::error(e.what());
     std::vector<Ref<GameObject>> made(builder.made().begin(), builder.made().end());
     for (Ref<GameObject>& o : made)

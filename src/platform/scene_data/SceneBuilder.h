@@ -3,6 +3,7 @@
 // exists, so references can point anywhere in the scene. Used by scene loads
 // and by prefab spawns alike.
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -34,7 +35,7 @@ class SceneBuilder {
     const ComponentType* type;
     FieldEntry field;
     Scope* scope;
-    std::string path;
+    uint32_t place;  // index into places_: the object and component, for messages
   };
 
   Scope& sceneScope() { return *scopes_.front(); }
@@ -46,6 +47,8 @@ class SceneBuilder {
   FieldValue convert(const nlohmann::json& value, Scope& scope, const std::string& where);
   FieldValue resolveReference(const std::string& text, Scope& scope, const std::string& where);
   Component* componentOf(GameObject& object, const std::string& typeName, const std::string& where);
+  uint32_t placeOf(std::string where);
+  void bindFrom(size_t first);  // binds pending fields from index `first` on, then drops them
   [[noreturn]] void fail(const std::string& where, const std::string& what) const;
 
   Engine& engine_;
@@ -56,6 +59,7 @@ class SceneBuilder {
     return d;
   }();
   std::vector<PendingField> pending_;
+  std::vector<std::string> places_;
   std::vector<GameObject*> made_;
 };
 

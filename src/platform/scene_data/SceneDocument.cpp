@@ -1,12 +1,18 @@
 // Scene file parsing: structure, registry look-ups and clear messages.
 #include "platform/scene_data/SceneDocument.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
+
+#include "platform/scene_data/SceneJsonReader.h"
 
 namespace ww {
 namespace {
 
 using nlohmann::json;
+
+constexpr uint64_t kObjectCap = uint64_t{1} << 40;  // sums saturate here, far above any limit
 
 class Parser {
  public:
@@ -36,9 +42,11 @@ class Parser {
       const json& placements = root["placements"];
       if (!placements.is_array()) fail("", "", "'placements' must be a list");
       for (const json& p : placements) doc_.placements.push_back(parsePlacement(p));
+      doc_.root.erase("placements");  // held as numbers now; the text form is not needed again
     }
     if (root.contains("icons")) parseIcons(root["icons"]);
     checkPrefabNames();
+    checkObjectCount();
   }
 
  private:
@@ -57,6 +65,18 @@ class Parser {
     throw SceneDataError(message + ": " + what);
   }
 
+  // A text entry of an object ("" when absent); named by the parent's path, since the
+  // object's own path is made from these texts.
+  std::string textOf(const json& o, const char* key, const std::string& parentPath) const {
+    auto it = o.find(key);
+    if (it == o.end()) return {};
+    if (!it->is_string()) {
+      const std::string where = parentPath.empty() ? std::string() : parentPath + ": ";
+      fail("", fmt::format("{}an entry's field '{}'", where, key), "expected a text");
+    }
+    return it->get<std::string>();
+  }
+
   Vec3 readVec3(const json& v, const std::string& path, const char* key) const {
     if (v.is_number()) return Vec3(v.get<float>());
     if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
@@ -67,9 +87,11 @@ class Parser {
   ObjectEntry parseObject(const json& o, const std::string& parentPath, bool isPrefabRoot) {
     if (!o.is_object()) fail(parentPath, "", "an object entry must be a JSON object");
     ObjectEntry entry;
-    entry.id = o.value("id", std::string());
-    entry.prefab = o.value("prefab", std::string());
-    entry.name = o.value("name", entry.prefab.empty() ? (entry.id.empty() ? std::string("Object") : entry.id) : entry.prefab);
+    entry.id = textOf(o, "id", parentPath);
+    entry.prefab = textOf(o, "prefab", parentPath);
+    entry.name = textOf(o, "name", parentPath);
+    if (entry.name.empty() && !o.contains("name"))
+      entry.name = entry.prefab.empty() ? (entry.id.empty() ? std::string("Object") : entry.id) : entry.prefab;
     const std::string label = entry.id.empty() ? entry.name : fmt::format("{} (id {})", entry.name, entry.id);
     entry.path = isPrefabRoot ? parentPath : (parentPath.empty() ? label : parentPath + "/" + label);
     for (auto it = o.begin(); it != o.end(); ++it) {
@@ -158,6 +180,11 @@ class Parser {
       entry.parentId = parent.get<std::string>().substr(1);
     }
     if (!p.contains("at") || !p["at"].is_array()) fail(entry.path, "field 'at'", "expected a list of [x, y, z, yaw]");
+    if (doc_.placementCount + p["at"].size() > kMaxPlacements)
+      fail(entry.path, "field 'at'", fmt::format("more than {} placements in one scene", kMaxPlacements));
+    doc_.placementCount += p["at"].size();
+    entry.at.reserve(p["at"].size());
+    entry.scales.reserve(p["at"].size());
     for (const json& a : p["at"]) {
       if (!a.is_array() || (a.size() != 4 && a.size() != 5))
         fail(entry.path, "field 'at'", "each entry must be [x, y, z, yaw] or [x, y, z, yaw, scale]");
@@ -185,7 +212,45 @@ class Parser {
         fail(p.path, "field 'prefab'", fmt::format("no prefab named '{}'", p.prefab));
   }
 
+  // Objects one copy of a prefab makes, its nested prefabs expanded; a prefab that
+  // holds itself, or nests too deep, is refused here.
+  uint64_t prefabSize(const std::string& name, int depth) {
+    if (auto known = sizes_.find(name); known != sizes_.end()) return known->second;
+    const ObjectEntry& entry = doc_.prefabs.find(name)->second;
+    if (depth >= kMaxPrefabNesting)
+      fail(entry.path, "", fmt::format("prefabs nest more than {} deep (a prefab inside itself?)", kMaxPrefabNesting));
+    const uint64_t size = treeSize(entry, depth + 1);
+    sizes_[name] = size;
+    return size;
+  }
+
+  uint64_t treeSize(const ObjectEntry& entry, int depth) {
+    if (!entry.prefab.empty()) return prefabSize(entry.prefab, depth);
+    uint64_t size = 1;
+    for (const ObjectEntry& child : entry.children) size = std::min(size + treeSize(child, depth), kObjectCap);
+    return size;
+  }
+
+  // The whole scene is counted before anything is built, so a file of prefabs that
+  // expand each other is refused before it takes the memory.
+  void checkObjectCount() {
+    uint64_t total = 0;
+    auto add = [&](uint64_t count, const std::string& path) {
+      total = std::min(total + count, kObjectCap);
+      if (total > kMaxObjects) fail(path, "", fmt::format("the scene would make more than {} objects", kMaxObjects));
+    };
+    for (auto& [name, entry] : doc_.prefabs) {
+      const uint64_t size = prefabSize(name, 0);
+      if (size > kMaxObjects) fail(entry.path, "", fmt::format("one copy would make more than {} objects", kMaxObjects));
+    }
+    for (const ObjectEntry& entry : doc_.objects) add(treeSize(entry, 0), entry.path);
+    for (const PlacementEntry& p : doc_.placements)
+      add(std::min<uint64_t>(p.at.size() * prefabSize(p.prefab, 0), kObjectCap), p.path);
+    doc_.objectCount = total;
+  }
+
   SceneDocument& doc_;
+  std::map<std::string, uint64_t, std::less<>> sizes_;
 };
 
 }  // namespace
@@ -193,11 +258,7 @@ class Parser {
 std::shared_ptr<SceneDocument> SceneDocument::parse(std::string file, const std::string& text) {
   auto doc = std::make_shared<SceneDocument>();
   doc->file = std::move(file);
-  try {
-    doc->root = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw SceneDataError(fmt::format("{}: not valid JSON: {}", doc->file, e.what()));
-  }
+  doc->root = readSceneJson(doc->file, text);
   Parser(*doc).parseRoot();
   return doc;
 }

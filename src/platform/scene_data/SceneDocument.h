@@ -2,6 +2,7 @@
 // compact placements it holds, with component types and field names already
 // looked up in the registry. Values stay as JSON until an instance binds them.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -53,8 +54,17 @@ struct PlacementEntry {
   std::vector<float> scales;   // optional uniform scale per entry (1 when absent)
 };
 
+// What one scene may hold, far above every shipped scene (the largest makes
+// about 16,000 objects from 5,700 placements; no shipped prefab holds another).
+inline constexpr uint64_t kMaxObjects = 500'000;
+inline constexpr uint64_t kMaxPlacements = 100'000;
+inline constexpr int kMaxPrefabNesting = 16;
+inline constexpr uint64_t kMaxSceneFileBytes = 16u << 20;
+
 struct SceneDocument {
   std::string file;  // for messages
+  uint64_t placementCount = 0;
+  uint64_t objectCount = 0;  // what a load makes, every prefab expanded
   nlohmann::json root;
   std::map<std::string, ObjectEntry, std::less<>> prefabs;
   std::vector<ObjectEntry> objects;

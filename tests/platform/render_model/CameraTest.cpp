@@ -19,7 +19,11 @@ TEST(Camera, ActiveIsTheFirstEnabledOnAnActiveObject) {
   rig.setActive(false);
   EXPECT_EQ(Camera::active(engine), nullptr);
   menu.setEnabled(true);
-  EXPECT_EQ(Camera::active(engine), &menu);
+  EXPECT_EQ(Camera::active(engine), &menu) << "made first, though switched on last";
+  rig.setActive(true);
+  engine.destroy(menu.gameObject());
+  engine.tick(1.0f / 60);
+  EXPECT_EQ(Camera::active(engine), &map);
 }
 
 TEST(Camera, ViewLooksAlongTheObjectsForward) {

@@ -1,6 +1,10 @@
-// Mesh renderers: hidden through the enabled flag, mesh names from scene
-// data, and where the mesh's own placement puts it in the world.
+// Mesh renderers: hidden through the enabled flag, the list of shown ones
+// they keep, mesh names from scene data, and where the mesh's own placement
+// puts it in the world.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
@@ -23,6 +27,51 @@ TEST(MeshRenderer, HiddenWhileDisabledOrItsObjectIsInactive) {
   EXPECT_FALSE(renderer.visible());
   car.setActive(true);
   EXPECT_TRUE(renderer.visible());
+}
+
+// The drawer's list must match what a search for visible renderers finds,
+// through every way a renderer goes off and comes back.
+TEST(MeshRenderer, ShownListFollowsEnablingActivationAndDestruction) {
+  Engine engine;
+  const auto searched = [&engine] {
+    std::vector<MeshRenderer*> visible;
+    for (MeshRenderer* r : engine.findAll<MeshRenderer>())
+      if (r->visible()) visible.push_back(r);
+    return visible;
+  };
+  const auto sameSet = [](std::vector<MeshRenderer*> a, std::vector<MeshRenderer*> b) {
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+  };
+  GameObject& car = engine.createObject("car");
+  MeshRenderer& body = engine.createObject("body", &car).addComponent<MeshRenderer>();
+  MeshRenderer& wheel = engine.createObject("wheel", &car).addComponent<MeshRenderer>();
+  GameObject& house = engine.createObject("house");
+  MeshRenderer& walls = house.addComponent<MeshRenderer>();
+  EXPECT_EQ(MeshRenderer::shownIn(engine), (std::vector<MeshRenderer*>{&body, &wheel, &walls})) << "in the order they came on";
+
+  body.setEnabled(false);
+  EXPECT_TRUE(sameSet(MeshRenderer::shownIn(engine), searched()));
+  car.setActive(false);
+  EXPECT_EQ(MeshRenderer::shownIn(engine), (std::vector<MeshRenderer*>{&walls}));
+  car.setActive(true);
+  body.setEnabled(true);
+  EXPECT_TRUE(sameSet(MeshRenderer::shownIn(engine), searched()));
+  EXPECT_EQ(MeshRenderer::shownIn(engine).size(), 3u);
+
+  engine.destroy(house);
+  engine.tick(1.0f / 60);
+  EXPECT_EQ(MeshRenderer::shownIn(engine), (std::vector<MeshRenderer*>{&wheel, &body})) << "the rest keep their order";
+
+  Engine other;
+  EXPECT_TRUE(MeshRenderer::shownIn(other).empty()) << "each engine has its own list";
+  {
+    Engine brief;
+    brief.createObject("lamp").addComponent<MeshRenderer>();
+    EXPECT_EQ(MeshRenderer::shownIn(brief).size(), 1u);
+  }
+  EXPECT_EQ(MeshRenderer::shownIn(engine).size(), 2u) << "an engine going away takes only its own renderers";
 }
 
 TEST(MeshRenderer, SceneDataNamesEveryMeshKind) {

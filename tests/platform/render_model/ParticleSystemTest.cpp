@@ -1,6 +1,6 @@
 // The particle count model: spawns follow rate x scaled time whatever the frame
 // rate, particles expire after their lifetime, bursts, the cap, the budget's
-// rate override and playback.
+// rate override, playback and the list of systems switched on.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -166,6 +166,22 @@ TEST_F(ParticleSystemTest, SceneDataSetsTheAuthoredRateAndNamedShape) {
   ASSERT_FALSE(type->operation("SetEmissionRate")->call(system, FieldValue::ofFloat(7.5)));
   EXPECT_EQ(system.emissionRate(), 7.5f);
   EXPECT_EQ(system.authoredEmissionRate(), 30.0f);
+}
+
+// The drawer reads the systems switched on from this list, not a search.
+TEST_F(ParticleSystemTest, SwitchedOnListFollowsEnablingAndActivation) {
+  GameObject& dormant = EngineBuilders::createDormant(engine, "dust");
+  ParticleSystem& waiting = dormant.addComponent<ParticleSystem>();
+  EXPECT_TRUE(ParticleSystem::onIn(engine).empty()) << "not live yet";
+  ParticleSystem& smoke = makeSystem(20, 1);
+  EngineBuilders::makeLive(engine, dormant);
+  EXPECT_EQ(ParticleSystem::onIn(engine), (std::vector<ParticleSystem*>{&smoke, &waiting}));
+  smoke.setEnabled(false);
+  EXPECT_EQ(ParticleSystem::onIn(engine), (std::vector<ParticleSystem*>{&waiting}));
+  dormant.setActive(false);
+  EXPECT_TRUE(ParticleSystem::onIn(engine).empty());
+  smoke.setEnabled(true);
+  EXPECT_EQ(ParticleSystem::onIn(engine), (std::vector<ParticleSystem*>{&smoke}));
 }
 
 }  // namespace

@@ -29,9 +29,16 @@ void SqliteDatabase::recordFailure(int result) {
 }
 
 bool SqliteDatabase::open(const std::string& path) {
+  return openWith(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
+}
+
+bool SqliteDatabase::openReadOnly(const std::string& path) {
+  return openWith(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX);
+}
+
+bool SqliteDatabase::openWith(const std::string& path, int flags) {
   close();
   sqlite3* connection = nullptr;
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   int result = sqlite3_open_v2(path.c_str(), &connection, flags, nullptr);
   if (result != SQLITE_OK) {
     errorCode_ = result & 0xff;

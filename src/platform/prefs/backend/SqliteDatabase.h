@@ -23,7 +23,8 @@ class SqliteDatabase {
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
-  bool open(const std::string& path);  // read-write, created if missing; false keeps the error
+  bool open(const std::string& path);          // read-write, created if missing; false keeps the error
+  bool openReadOnly(const std::string& path);  // never writes, never creates
   void close();                        // statements still alive may be finalized after this
   bool isOpen() const { return connection_ != nullptr; }
 
@@ -40,6 +41,7 @@ class SqliteDatabase {
 
  private:
   void recordFailure(int result);
+  bool openWith(const std::string& path, int flags);
   std::optional<SqliteStatement> firstRow(const char* sql);
 
   sqlite3* connection_ = nullptr;

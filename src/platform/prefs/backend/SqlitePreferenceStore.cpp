@@ -217,6 +217,17 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::open(const std::string&
   return {std::move(store), OpenStatus::Opened, {}};
 }
 
+std::vector<PrefEntry> SqlitePreferenceStore::peek(const std::string& path) {
+  SqliteDatabase database;
+  if (!pathExists(path) || !database.openReadOnly(path)) return {};
+  database.setBusyTimeout(kBusyTimeoutMs);
+  auto ownership = checkOwnership(database, path);
+  if (!std::holds_alternative<Ownership>(ownership) || std::get<Ownership>(ownership) != Ownership::Ours) return {};
+  auto values = loadValues(database, path);
+  if (auto* table = std::get_if<PrefTable>(&values)) return table->entries();
+  return {};
+}
+
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path, SqliteDatabase database,
                                              SqliteStatement upsert, PrefTable values)
     : path_(std::move(path)),
@@ -256,8 +267,43 @@ bool SqlitePreferenceStore::persist(std::string_view key, const PrefValue& value
   }
   if (bound && upsert_.run()) return true;
   upsert_.reset();  // a failed bind leaves the earlier bindings in place
+  recordSaveProblem(fmt::format("could not save key \"{}\" to {} ({})", key, path_, upsert_.errorMessage()));
   log::error(fmt::format("prefs: could not save key \"{}\" to {} ({}); it keeps its previous value", key,
                          path_, upsert_.errorMessage()));
+  return false;
+}
+
+void SqlitePreferenceStore::recordSaveProblem(std::string what) { saveProblem_ = std::move(what); }
+
+std::optional<std::string> SqlitePreferenceStore::saveProblem() const { return saveProblem_; }
+
+bool SqlitePreferenceStore::writeAll(const std::vector<PrefEntry>& entries) {
+  std::vector<PrefEntry> changed;
+  for (const PrefEntry& e : entries) {
+    if (!mirror_.acceptsWrite(e.key, kindOf(e.value))) {
+      recordSaveProblem(fmt::format("key \"{}\" holds another kind", e.key));
+      return false;  // logged by the table; nothing of the batch is written
+    }
+    if (!mirror_.holdsExactly(e.key, e.value)) changed.push_back(e);
+  }
+  if (changed.empty()) return true;
+  if (!persistAll(changed)) return false;
+  for (PrefEntry& e : changed) mirror_.put(e.key, std::move(e.value));
+  return true;
+}
+
+bool SqlitePreferenceStore::persistAll(const std::vector<PrefEntry>& entries) {
+  if (!database_.exec("BEGIN IMMEDIATE")) {
+    recordSaveProblem(fmt::format("could not write to {} ({})", path_, database_.errorMessage()));
+    log::error(fmt::format("prefs: {}; nothing was saved", *saveProblem_));
+    return false;
+  }
+  bool written = true;
+  for (const PrefEntry& e : entries) written = written && persist(e.key, e.value);
+  if (written && database_.exec("COMMIT")) return true;
+  if (written) recordSaveProblem(fmt::format("could not commit to {} ({})", path_, database_.errorMessage()));
+  database_.exec("ROLLBACK");
+  log::error(fmt::format("prefs: {}; nothing of the batch was saved", *saveProblem_));
   return false;
 }
 

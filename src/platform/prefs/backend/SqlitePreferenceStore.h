@@ -1,4 +1,5 @@
-// The saved state on disk: one SQLite file in WAL mode, table `prefs`, one autocommit per write.
+// The saved state on disk: one SQLite file in WAL mode, table `prefs`, one autocommit per write,
+// or one transaction for a batch (writeAll), which the file then holds wholly or not at all.
 // Owns the file's schema check at open, the kept upsert statement and a write-through mirror
 // that answers every read, so reads never reach SQLite. Not what to do with a damaged file:
 // open() only reports it; openPreferenceStore() moves it aside and retries.
@@ -17,6 +18,7 @@
 
 #include "platform/prefs/PrefTable.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/StoreOwnerLock.h"
 #include "platform/prefs/backend/SqliteDatabase.h"
 #include "platform/prefs/backend/SqliteStatement.h"
 
@@ -38,8 +40,13 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Opens or creates the file (its folder must exist). A file that is not ours is left
   // byte for byte as it was: nothing is written to it before the checks pass.
   static OpenResult open(const std::string& path);
+  // The values of a store of ours, read without writing anything (for a file another
+  // process owns, or one that can't be written); empty when they can't be read.
+  static std::vector<PrefEntry> peek(const std::string& path);
 
-  const std::string& path() const { return path_; }  // other facilities open their own connection to it
+  const std::string& path() const { return path_; }
+  void holdOwnerLock(StoreOwnerLock lock) { ownerLock_.emplace(std::move(lock)); }  // dropped with the store
+  bool isReadOnly() const { return database_.isReadOnly(); }  // other facilities open their own connection to it
 
   int32_t getInt(std::string_view key) override;                          // from the mirror
   void setInt(std::string_view key, int32_t value) override;              // on disk when it returns
@@ -48,16 +55,22 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::string getString(std::string_view key) override;                   // from the mirror
   void setString(std::string_view key, std::string_view value) override;  // stored as a blob
   std::vector<PrefEntry> snapshot() const override;                       // the mirror, sorted
+  bool writeAll(const std::vector<PrefEntry>& entries) override;          // one transaction
+  std::optional<std::string> saveProblem() const override;                // the last refused write
 
  private:
   SqlitePreferenceStore(std::string path, SqliteDatabase database, SqliteStatement upsert, PrefTable values);
   void write(std::string_view key, PrefValue value);
   bool persist(std::string_view key, const PrefValue& value);
+  bool persistAll(const std::vector<PrefEntry>& entries);
+  void recordSaveProblem(std::string what);
 
   std::string path_;
   SqliteDatabase database_;
   SqliteStatement upsert_;
   PrefTable mirror_;
+  std::optional<std::string> saveProblem_;
+  std::optional<StoreOwnerLock> ownerLock_;
 };
 
 }  // namespace ww

@@ -1,8 +1,11 @@
 // Mesh pass state and draws: depth, blending, culling and stencil set per
-// pass, then one draw per kind and run.
+// pass, then one draw per kind, detail and run.
 #include "platform/render/backend/GlMeshPass.h"
 
 #include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <string>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -18,11 +21,19 @@ constexpr GLenum kFrontWinding = GL_CW;
 constexpr GLenum kMirroredFrontWinding = GL_CCW;
 constexpr Vec4 kPlanarShadowColor{0.02f, 0.03f, 0.08f, 0.32f};
 
+int detailOf(const MeshInstance& instance) { return static_cast<int>(instance.detail + 0.5f); }
+
 }  // namespace
 
 bool GlMeshPass::build(std::string& error) {
-  return lit_.build(shaders::kMeshVertex, shaders::kMeshFragment, error) &&
-         planar_.build(shaders::kPlanarVertex, shaders::kPlanarFragment, error) &&
+  for (int detail = 0; detail < kDetailVariants; ++detail)
+    for (int mapped = 0; mapped < 2; ++mapped) {
+      const std::string defines = "#version 300 es\n#define DETAIL " + std::to_string(detail) + "\n#define MAPPED " +
+                                  std::to_string(mapped) + "\n";
+      const std::string vertex = defines + shaders::kMeshVertex, fragment = defines + shaders::kMeshFragment;
+      if (!lit_[detail][mapped].build(vertex.c_str(), fragment.c_str(), error)) return false;
+    }
+  return planar_.build(shaders::kPlanarVertex, shaders::kPlanarFragment, error) &&
          depth_.build(shaders::kDepthVertex, shaders::kDepthFragment, error);
 }
 
@@ -62,45 +73,72 @@ size_t GlMeshPass::drawDepth(const MeshBatches& batches, const Mat4& lightViewPr
   return calls;
 }
 
-void GlMeshPass::useLit(const MeshPassView& view, const SceneLight& light) {
-  lit_.use();
-  glUniformMatrix4fv(lit_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-  glUniformMatrix4fv(lit_.uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(view.shadowMatrix));
-  glUniform3fv(lit_.uniform("uEye"), 1, glm::value_ptr(view.eye));
-  glUniform3fv(lit_.uniform("uSunDirection"), 1, glm::value_ptr(light.sunDirection));
-  glUniform3fv(lit_.uniform("uSunColor"), 1, glm::value_ptr(light.sunColor));
-  glUniform3fv(lit_.uniform("uSkyAmbient"), 1, glm::value_ptr(light.skyAmbient));
-  glUniform3fv(lit_.uniform("uGroundAmbient"), 1, glm::value_ptr(light.groundAmbient));
-  glUniform3fv(lit_.uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
-  glUniform2fv(lit_.uniform("uFogRange"), 1, glm::value_ptr(view.fogRange));
-  glUniform1i(lit_.uniform("uShadowMode"), view.mappedShadows ? 2 : 0);
-  glUniform1i(lit_.uniform("uShadowMap"), kShadowMapUnit);
-  glUniform1f(lit_.uniform("uShadowTexel"), view.shadowTexel);
-  glUniform1f(lit_.uniform("uShadowNormalOffset"), view.mappedShadows ? view.shadowNormalOffset : 0.0f);
+GlProgram& GlMeshPass::useLit(int detail, const MeshPassView& view, const SceneLight& light) {
+  GlProgram& lit = lit_[detail][view.mappedShadows ? 1 : 0];
+  lit.use();
+  glUniformMatrix4fv(lit.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniformMatrix4fv(lit.uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(view.shadowMatrix));
+  glUniform3fv(lit.uniform("uEye"), 1, glm::value_ptr(view.eye));
+  glUniform3fv(lit.uniform("uViewForward"), 1, glm::value_ptr(view.forward));
+  glUniform3fv(lit.uniform("uSunDirection"), 1, glm::value_ptr(light.sunDirection));
+  glUniform3fv(lit.uniform("uSunColor"), 1, glm::value_ptr(light.sunColor));
+  glUniform3fv(lit.uniform("uSkyAmbient"), 1, glm::value_ptr(light.skyAmbient));
+  glUniform3fv(lit.uniform("uGroundAmbient"), 1, glm::value_ptr(light.groundAmbient));
+  glUniform3fv(lit.uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
+  glUniform2fv(lit.uniform("uFogRange"), 1, glm::value_ptr(view.fogRange));
+  glUniform1i(lit.uniform("uShadowMap"), kShadowMapUnit);
+  glUniform1f(lit.uniform("uShadowNormalOffset"), view.mappedShadows ? view.shadowNormalOffset : 0.0f);
+  return lit;
+}
+
+// Each of the kind's four opaque runs holds its instances grouped by detail:
+// the stretch with this detail, drawn with the run's winding.
+size_t GlMeshPass::drawDetailRuns(const MeshBatches& batches, int kind, int detail) {
+  const OpaqueBatch& batch = batches.opaque[kind];
+  const size_t bounds[5] = {0, batch.mirroredBegin, batch.casterCount, batch.mirroredEnd, batch.instances.size()};
+  size_t calls = 0;
+  for (int run = 0; run < 4; ++run) {
+    const auto first = batch.instances.begin() + static_cast<std::ptrdiff_t>(bounds[run]);
+    const auto last = batch.instances.begin() + static_cast<std::ptrdiff_t>(bounds[run + 1]);
+    const auto from = std::partition_point(first, last, [detail](const MeshInstance& m) { return detailOf(m) < detail; });
+    const auto to = std::partition_point(from, last, [detail](const MeshInstance& m) { return detailOf(m) <= detail; });
+    if (from == to) continue;
+    const bool mirrored = run == 1 || run == 2;
+    if (mirrored) glFrontFace(kMirroredFrontWinding);
+    calls += drawRange(batches, kind, false, static_cast<size_t>(from - batch.instances.begin()),
+                       static_cast<size_t>(to - batch.instances.begin()));
+    if (mirrored) glFrontFace(kFrontWinding);
+  }
+  return calls;
 }
 
 size_t GlMeshPass::drawOpaque(const MeshBatches& batches, const MeshPassView& view, const SceneLight& light) {
-  useLit(view, light);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(kFrontWinding);
+  const int plane = PrimitiveMeshes::indexOf(MeshKind::plane);
+  const auto detail = [](MeshDetail d) { return static_cast<int>(d); };
+  struct Step {
+    int detail;
+    bool planes;  // the flat ground pieces, or every other kind
+  };
+  const Step order[] = {{detail(MeshDetail::windows), false}, {detail(MeshDetail::windows), true},
+                        {detail(MeshDetail::none), false},    {detail(MeshDetail::stripes), false},
+                        {detail(MeshDetail::stripes), true},  {detail(MeshDetail::none), true}};
   size_t calls = 0;
-  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
-    const OpaqueBatch& batch = batches.opaque[kind];
-    const bool anyMirrored = batch.mirroredEnd > batch.mirroredBegin;
-    if (!anyMirrored) {
-      calls += drawRange(batches, kind, false, 0, batch.instances.size());
-      continue;
+  int programDetail = -1;
+  for (const Step& step : order)
+    for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
+      if ((kind == plane) != step.planes) continue;
+      if (programDetail != step.detail) {
+        useLit(step.detail, view, light);
+        programDetail = step.detail;
+      }
+      calls += drawDetailRuns(batches, kind, step.detail);
     }
-    calls += drawRange(batches, kind, false, 0, batch.mirroredBegin);
-    calls += drawRange(batches, kind, false, batch.mirroredEnd, batch.instances.size());
-    glFrontFace(kMirroredFrontWinding);
-    calls += drawRange(batches, kind, false, batch.mirroredBegin, batch.mirroredEnd);
-    glFrontFace(kFrontWinding);
-  }
   return calls;
 }
 
@@ -113,7 +151,11 @@ size_t GlMeshPass::drawPlanarShadows(const MeshBatches& batches, const MeshPassV
   glUniform4fv(planar_.uniform("uShadowColor"), 1, glm::value_ptr(kPlanarShadowColor));
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
+  // Flattened along the sun, the faces turned to it keep their winding seen
+  // from above and cover the whole shadow; the others are culled, which
+  // halves what the pass rasterises.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   // One layer of shadow per pixel, however many casters overlap there.
@@ -123,8 +165,14 @@ size_t GlMeshPass::drawPlanarShadows(const MeshBatches& batches, const MeshPassV
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -2.0f);
   size_t calls = 0;
-  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind)
-    calls += drawRange(batches, kind, false, 0, batches.opaque[kind].casterCount);
+  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
+    const OpaqueBatch& batch = batches.opaque[kind];
+    glFrontFace(kFrontWinding);
+    calls += drawRange(batches, kind, false, 0, batch.mirroredBegin);
+    glFrontFace(kMirroredFrontWinding);
+    calls += drawRange(batches, kind, false, batch.mirroredBegin, batch.casterCount);
+  }
+  glFrontFace(kFrontWinding);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_BLEND);
@@ -134,7 +182,7 @@ size_t GlMeshPass::drawPlanarShadows(const MeshBatches& batches, const MeshPassV
 
 size_t GlMeshPass::drawBlended(const MeshBatches& batches, const MeshPassView& view, const SceneLight& light) {
   if (batches.blendedCount() == 0) return 0;
-  useLit(view, light);
+  useLit(kAnyDetail, view, light);  // far to near across details: one program reads each instance's
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glEnable(GL_CULL_FACE);

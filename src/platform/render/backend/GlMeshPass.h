@@ -1,7 +1,10 @@
 // The mesh passes over one frame's batches: depth from the sun (High),
 // the lit opaque pass, flattened ground shadows (Medium) and the blended
-// pass. Instanced, a pass costs one draw call per mesh kind and run, not
-// per object; with instancing off it draws object by object for comparison.
+// pass. Instanced, a pass costs one draw call per mesh kind, detail and run,
+// not per object; with instancing off it draws object by object for
+// comparison. Opaque meshes go in an order that lets the depth test turn
+// hidden pixels away before they are shaded: windowed buildings, other
+// solids, striped roads, then the flat ground pieces under them.
 #pragma once
 #include <string>
 #include <vector>
@@ -23,6 +26,7 @@ struct SceneLight {
 struct MeshPassView {
   Mat4 viewProjection{1.0f};
   Vec3 eye{0.0f};
+  Vec3 forward{0, 0, 1};  // the camera's view direction (fog grows along it)
   Vec3 fogColor{0.0f};
   Vec2 fogRange{100, 400};
   bool mappedShadows = false;
@@ -44,11 +48,15 @@ class GlMeshPass {
   size_t drawBlended(const MeshBatches& batches, const MeshPassView& view, const SceneLight& light);
 
  private:
+  static constexpr int kDetailVariants = 4;  // plain, windows, stripes, any (read per instance)
+  static constexpr int kAnyDetail = 3;
   size_t drawRange(const MeshBatches& batches, int kind, bool blended, size_t begin, size_t end) const;
-  void useLit(const MeshPassView& view, const SceneLight& light);
+  size_t drawDetailRuns(const MeshBatches& batches, int kind, int detail);
+  GlProgram& useLit(int detail, const MeshPassView& view, const SceneLight& light);
 
   GlMeshLibrary meshes_;
-  GlProgram lit_, planar_, depth_;
+  GlProgram lit_[kDetailVariants][2];  // [detail][sun depth map sampled]
+  GlProgram planar_, depth_;
   std::vector<MeshInstance> upload_;
   size_t opaqueFirst_[PrimitiveMeshes::kMeshKindCount] = {};
   size_t blendedFirst_[PrimitiveMeshes::kMeshKindCount] = {};

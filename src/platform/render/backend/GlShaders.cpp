@@ -20,64 +20,134 @@ namespace ww::gl::shaders {
   "  return vec3(dot(aRow0, h), dot(aRow1, h), dot(aRow2, h));\n" \
   "}\n"
 
-const char* const kMeshVertex = "#version 300 es\n"
-    WW_MESH_INPUTS
+// Built once per variant, after "#version 300 es" and two defines: DETAIL
+// (0 plain, 1 windows, 2 stripes, 3 whichever the instance names) and MAPPED
+// (1 samples the sun's depth map). Light and fog distance are worked out per
+// vertex: the art is flat-coloured and low-poly, so per pixel only the
+// pattern, the one shadow lookup and the fog curve remain.
+const char* const kMeshVertex = WW_MESH_INPUTS
     R"glsl(
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform float uShadowNormalOffset;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uEye;
+uniform vec3 uViewForward;
+uniform vec3 uSunDirection;   // towards the sun
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
 flat out vec4 vColor;
+out vec3 vAmbient;   // sky and ground light, and the sun too when no map shades it (times the colour when plain)
+out float vDepth;    // along the view: exact under interpolation, unlike the distance
+#if MAPPED
+out vec3 vSun;       // sunlight before shadowing (times the colour when plain)
+out vec3 vShadow;
+#endif
+#if DETAIL != 0
 flat out vec4 vSecondary;
+#endif
+#if DETAIL == 1 || DETAIL == 3
+out vec3 vWindow;        // window column, floor, height above the base in world units
+flat out float vWalls;   // 1 on walls, 0 on tops and bottoms
+out vec3 vNormal;
+out vec3 vToEye;
+#endif
+#if DETAIL == 2 || DETAIL == 3
+out vec2 vStripe;        // on tops: across, along in dashes; on sides: height
+flat out float vStripeFace;  // 0 none, 1 top, 2 side
+#endif
+#if DETAIL == 3
 flat out float vDetail;
-out vec3 vLocal;
-out vec3 vLocalNormal;
-flat out vec3 vSize;
-out vec4 vShadow;
+#endif
+
 void main() {
   vec3 c0 = vec3(aRow0.x, aRow1.x, aRow2.x);
   vec3 c1 = vec3(aRow0.y, aRow1.y, aRow2.y);
   vec3 c2 = vec3(aRow0.z, aRow1.z, aRow2.z);
   vec3 n = aNormal.x * cross(c1, c2) + aNormal.y * cross(c2, c0) + aNormal.z * cross(c0, c1);
   float handedness = dot(c0, cross(c1, c2)) < 0.0 ? -1.0 : 1.0;
-  vWorld = placed(aPosition);
-  vNormal = n * handedness;
+  n = normalize(n * handedness);
+  vec3 world = placed(aPosition);
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  vec3 sun = uSunColor * max(dot(n, uSunDirection), 0.0);
+#if DETAIL == 0
+  ambient *= aColor.rgb;
+  sun *= aColor.rgb;
+#endif
   vColor = aColor;
-  vSecondary = aSecondary;
-  vDetail = aDetail;
-  vLocal = aPosition;
-  vLocalNormal = aNormal;
-  vSize = vec3(length(c0), length(c1), length(c2));
+  vDepth = dot(world - uEye, uViewForward);
+#if !MAPPED
+  vAmbient = ambient + sun;
+#else
+  vAmbient = ambient;
+  vSun = sun;
   // Sampling a little off the surface keeps it from shadowing itself.
-  vShadow = uShadowMatrix * vec4(vWorld + normalize(vNormal) * uShadowNormalOffset, 1.0);
-  gl_Position = uViewProjection * vec4(vWorld, 1.0);
+  vShadow = (uShadowMatrix * vec4(world + n * uShadowNormalOffset, 1.0)).xyz;
+#endif
+#if DETAIL != 0
+  vSecondary = aSecondary;
+  vec3 size = vec3(length(c0), length(c1), length(c2));
+#endif
+#if DETAIL == 1 || DETAIL == 3
+  bool facingX = abs(aNormal.x) > abs(aNormal.z);
+  float faceWidth = facingX ? size.z : size.x;
+  float across = (facingX ? aPosition.z : aPosition.x) + 0.5;
+  float columns = max(1.0, floor(faceWidth / 2.4 + 0.01));
+  float floors = max(1.0, floor(size.y / 3.0 + 0.01));
+  vWindow = vec3(across * columns, (aPosition.y + 0.5) * floors, (aPosition.y + 0.5) * size.y);
+  vWalls = abs(aNormal.y) > 0.5 ? 0.0 : 1.0;
+  vNormal = n;
+  vToEye = uEye - world;
+#endif
+#if DETAIL == 2 || DETAIL == 3
+  if (aNormal.y > 0.5) {
+    bool alongX = size.x >= size.z;
+    vStripe = vec2(alongX ? aPosition.z * size.z : aPosition.x * size.x,
+                   (alongX ? aPosition.x * size.x : aPosition.z * size.z) / 3.0);
+    vStripeFace = 1.0;
+  } else {
+    vStripe = vec2(aPosition.y, 0.0);
+    vStripeFace = abs(aNormal.y) > 0.5 ? 0.0 : 2.0;
+  }
+#endif
+#if DETAIL == 3
+  vDetail = aDetail;
+#endif
+  gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )glsl";
 
-const char* const kMeshFragment = R"glsl(#version 300 es
+const char* const kMeshFragment = R"glsl(
 precision highp float;
 precision highp sampler2DShadow;
-in vec3 vWorld;
-in vec3 vNormal;
 flat in vec4 vColor;
-flat in vec4 vSecondary;
-flat in float vDetail;
-in vec3 vLocal;
-in vec3 vLocalNormal;
-flat in vec3 vSize;
-in vec4 vShadow;
-uniform vec3 uEye;
-uniform vec3 uSunDirection;   // towards the sun
-uniform vec3 uSunColor;
-uniform vec3 uSkyAmbient;
-uniform vec3 uGroundAmbient;
+in vec3 vAmbient;
+in float vDepth;
+uniform vec3 uSunDirection;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;       // start, end
-uniform int uShadowMode;      // 0 none or planar, 2 mapped
-uniform sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 out vec4 fragColor;
+#if MAPPED
+in vec3 vSun;
+in vec3 vShadow;
+uniform sampler2DShadow uShadowMap;
+#endif
+#if DETAIL != 0
+flat in vec4 vSecondary;
+#endif
+#if DETAIL == 1 || DETAIL == 3
+in vec3 vWindow;
+flat in float vWalls;
+in vec3 vNormal;
+in vec3 vToEye;
+#endif
+#if DETAIL == 2 || DETAIL == 3
+in vec2 vStripe;
+flat in float vStripeFace;
+#endif
+#if DETAIL == 3
+flat in float vDetail;
+#endif
 
 // 1 between from and to, anti-aliased by `w` (the coordinate's change per pixel).
 float band(float value, float from, float to, float w) {
@@ -85,59 +155,66 @@ float band(float value, float from, float to, float w) {
   return smoothstep(from - w, from + w, value) * (1.0 - smoothstep(to - w, to + w, value));
 }
 
+#if DETAIL == 1 || DETAIL == 3
 // Rows of windows on the walls, a whole number of them per face and floor.
 float windows() {
-  if (abs(vLocalNormal.y) > 0.5) return 0.0;
-  bool facingX = abs(vLocalNormal.x) > abs(vLocalNormal.z);
-  float faceWidth = facingX ? vSize.z : vSize.x;
-  float across = (facingX ? vLocal.z : vLocal.x) + 0.5;
-  float columns = max(1.0, floor(faceWidth / 2.4 + 0.01));
-  float floors = max(1.0, floor(vSize.y / 3.0 + 0.01));
-  float u = across * columns;
-  float v = (vLocal.y + 0.5) * floors;
-  float keepClear = step(0.6, (vLocal.y + 0.5) * vSize.y);
-  return band(fract(u), 0.22, 0.78, fwidth(u)) * band(fract(v), 0.3, 0.78, fwidth(v)) * keepClear;
+  float keepClear = step(0.6, vWindow.z);
+  return vWalls * keepClear * band(fract(vWindow.x), 0.22, 0.78, fwidth(vWindow.x)) *
+         band(fract(vWindow.y), 0.3, 0.78, fwidth(vWindow.y));
 }
+#endif
 
+#if DETAIL == 2 || DETAIL == 3
 // Dashed centre lines along the long side of flat tops, a band round the sides.
 float stripes() {
-  if (vLocalNormal.y > 0.5) {
-    bool alongX = vSize.x >= vSize.z;
-    float acrossUnits = (alongX ? vLocal.z * vSize.z : vLocal.x * vSize.x);
-    float alongUnits = (alongX ? vLocal.x * vSize.x : vLocal.z * vSize.z) / 3.0;
-    return band(acrossUnits, -0.12, 0.12, fwidth(acrossUnits)) * band(fract(alongUnits), 0.0, 0.5, fwidth(alongUnits));
-  }
-  if (abs(vLocalNormal.y) > 0.5) return 0.0;
-  return band(vLocal.y, -0.1, 0.1, fwidth(vLocal.y));
+  if (vStripeFace > 1.5) return band(vStripe.x, -0.1, 0.1, fwidth(vStripe.x));
+  return vStripeFace * band(vStripe.x, -0.12, 0.12, fwidth(vStripe.x)) *
+         band(fract(vStripe.y), 0.0, 0.5, fwidth(vStripe.y));
 }
+#endif
 
-float sunlight() {
-  if (uShadowMode != 2) return 1.0;
-  vec3 coord = vShadow.xyz / vShadow.w;
-  if (coord.x <= 0.0 || coord.x >= 1.0 || coord.y <= 0.0 || coord.y >= 1.0 || coord.z >= 1.0) return 1.0;
-  float lit = 0.0;
-  for (int i = 0; i < 4; ++i) {
-    vec2 offset = vec2(float(i % 2) - 0.5, float(i / 2) - 0.5) * uShadowTexel * 1.5;
-    lit += texture(uShadowMap, vec3(coord.xy + offset, coord.z - 0.0015));
-  }
-  return lit * 0.25;
+// The light reaching the surface. With the sun's map, one filtered lookup:
+// the comparison sampler blends the four nearest texels.
+vec3 light() {
+#if MAPPED
+  vec3 c = vShadow;
+  float inside = step(0.0, c.x) * step(c.x, 1.0) * step(0.0, c.y) * step(c.y, 1.0) * step(c.z, 1.0);
+  return vAmbient + vSun * mix(1.0, texture(uShadowMap, vec3(c.xy, c.z - 0.0015)), inside);
+#else
+  return vAmbient;
+#endif
 }
 
 void main() {
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  vec3 base = vColor.rgb;
+  vec3 lit;
+#if DETAIL == 0
+  lit = light();
+#else
   float pattern = 0.0;
-  if (vDetail > 0.5 && vDetail < 1.5) pattern = windows();
-  else if (vDetail > 1.5) pattern = stripes();
-  base = mix(base, vSecondary.rgb, pattern * vSecondary.a);
-  float direct = max(dot(n, uSunDirection), 0.0) * sunlight();
-  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-  vec3 toEye = normalize(uEye - vWorld);
-  float sheen = pow(max(dot(reflect(-uSunDirection, n), toEye), 0.0), 24.0) * 0.12 * pattern;
-  vec3 lit = base * (ambient + uSunColor * direct) + vec3(sheen);
-  float distance = length(vWorld - uEye);
-  float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1.0), 0.0, 1.0);
+  float shine = 0.0;
+#if DETAIL == 1
+  pattern = windows();
+  shine = pattern;
+#elif DETAIL == 2
+  pattern = stripes();
+#else
+  if (vDetail > 0.5 && vDetail < 1.5) {
+    pattern = windows();
+    shine = pattern;
+  } else if (vDetail > 1.5) {
+    pattern = stripes();
+  }
+#endif
+  vec3 base = mix(vColor.rgb, vSecondary.rgb, pattern * vSecondary.a);
+  lit = base * light();
+#if DETAIL == 1 || DETAIL == 3
+  if (shine > 0.0) {
+    vec3 n = normalize(vNormal);
+    lit += vec3(pow(max(dot(reflect(-uSunDirection, n), normalize(vToEye)), 0.0), 24.0) * 0.12 * shine);
+  }
+#endif
+#endif
+  float fog = clamp((vDepth - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1.0), 0.0, 1.0);
   fragColor = vec4(mix(lit, uFogColor, fog * fog * (3.0 - 2.0 * fog)), vColor.a);
 }
 )glsl";

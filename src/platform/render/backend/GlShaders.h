@@ -4,8 +4,10 @@
 
 namespace ww::gl::shaders {
 
-extern const char* const kMeshVertex;      // lit meshes, instanced
-extern const char* const kMeshFragment;    // sun, sky ambient, shadows, details, fog
+// Lit meshes, instanced: sun, sky ambient, shadows, details, fog. Both lack
+// the #version line and the DETAIL and MAPPED defines the variant puts first.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
 extern const char* const kPlanarVertex;    // casters flattened onto the ground
 extern const char* const kPlanarFragment;
 extern const char* const kDepthVertex;     // casters seen from the sun

@@ -21,6 +21,7 @@
 #include "platform/render/UiBatcher.h"
 #include "platform/render/backend/GlMeshPass.h"
 #include "platform/render/backend/GlParticlePass.h"
+#include "platform/render/backend/GlPassClock.h"
 #include "platform/render/backend/GlSceneTarget.h"
 #include "platform/render/backend/GlShadowMap.h"
 #include "platform/render/backend/GlUiPass.h"
@@ -92,6 +93,7 @@ struct Renderer::Backend {
   gl::GlSceneTarget sceneTarget;
   gl::GlShadowMap shadowMap;
   gl::SceneLight light = daylight();
+  gl::GlPassClock clock;
   QualityProfile quality = QualityProfile::forLevel(1);
   FrameStats stats;
   std::string error;
@@ -105,14 +107,16 @@ void Renderer::Backend::render(const Engine& engine, const RenderFrame& frame) {
   width = frame.width;
   height = frame.height;
   if (!built || width <= 0 || height <= 0) return;
+  clock.start();
   const int sceneWidth = std::max(1, static_cast<int>(std::lround(width * quality.resolutionScale)));
   const int sceneHeight = std::max(1, static_cast<int>(std::lround(height * quality.resolutionScale)));
-  scaledTarget = (sceneWidth != width || sceneHeight != height) && sceneTarget.bind(sceneWidth, sceneHeight);
+  const Camera* camera = Camera::active(engine);
+  // Without a camera there is no scene to draw smaller: the clear goes straight to the window.
+  scaledTarget = camera && (sceneWidth != width || sceneHeight != height) && sceneTarget.bind(sceneWidth, sceneHeight);
   if (!scaledTarget) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   stats.sceneWidth = scaledTarget ? sceneWidth : width;
   stats.sceneHeight = scaledTarget ? sceneHeight : height;
 
-  const Camera* camera = Camera::active(engine);
   const Color background = camera ? camera->clearColor() : kNoCameraBackground;
   glViewport(0, 0, stats.sceneWidth, stats.sceneHeight);
   glDepthMask(GL_TRUE);
@@ -121,14 +125,17 @@ void Renderer::Backend::render(const Engine& engine, const RenderFrame& frame) {
   glClearDepthf(1);
   glClearStencil(0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  clock.lap(stats.passes.clearMs);
   if (camera) drawScene(engine, *camera, stats.sceneWidth, stats.sceneHeight, frame.seconds);
   if (scaledTarget) sceneTarget.presentTo(width, height);
+  clock.lap(stats.passes.stretchMs);
 
   drawList.rebuild(engine);
   ui.build(drawList, uiBatch);
   if (frame.joystick) ui.addJoystick(*frame.joystick, uiBatch);
   stats.uiTriangles = uiBatch.triangleCount();
   stats.drawCalls += uiPass.draw(uiBatch, atlas, width, height);
+  clock.lap(stats.passes.uiMs);
 }
 
 gl::MeshPassView Renderer::Backend::shadowPass(const Camera& camera, gl::MeshPassView view) {
@@ -157,6 +164,7 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   const Mat4 cameraView = screenView(camera);
   view.viewProjection = camera.projectionMatrix(aspect) * cameraView;
   view.eye = camera.transform().position();
+  view.forward = camera.transform().forward();
   const Color sky = camera.clearColor();
   view.fogColor = Vec3(sky.r, sky.g, sky.b);
   const float fogEnd = std::min(camera.farClip(), kFogFarthest);
@@ -170,26 +178,33 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   batchView.towardsSun = light.sunDirection;
   batchView.player = camera.follow();
   if (batchView.player) batchView.playerPoint = MeshBatcher::sightPoint(*batchView.player);
-  meshBatcher.build(engine.findAll<MeshRenderer>(), batchView, seconds, batches);
+  meshBatcher.build(MeshRenderer::shownIn(engine), batchView, seconds, batches);
   meshPass.upload(batches);
   stats.meshInstances = batches.visible;
   stats.fadedMeshes = batches.faded;
   stats.hiddenMeshes = batches.hidden;
   stats.culledMeshes = batches.culled;
+  particleBatcher.build(ParticleSystem::onIn(engine), quality.particleBudget, particles);
+  stats.particles = particles.size();
+  clock.lap(stats.passes.gatherMs);
 
   if (quality.shadows == ShadowMode::mapped) {
     view = shadowPass(camera, view);
     if (scaledTarget) sceneTarget.bind(sceneWidth, sceneHeight);
     else glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, sceneWidth, sceneHeight);
+    clock.lap(stats.passes.shadowMs);
   }
   shadowMap.bindForSampling(kShadowMapUnit);
   stats.drawCalls += meshPass.drawOpaque(batches, view, light);
-  if (quality.shadows == ShadowMode::planar) stats.drawCalls += meshPass.drawPlanarShadows(batches, view, light, kGroundHeight);
+  clock.lap(stats.passes.opaqueMs);
+  if (quality.shadows == ShadowMode::planar) {
+    stats.drawCalls += meshPass.drawPlanarShadows(batches, view, light, kGroundHeight);
+    clock.lap(stats.passes.shadowMs);
+  }
   stats.drawCalls += meshPass.drawBlended(batches, view, light);
+  clock.lap(stats.passes.blendedMs);
 
-  particleBatcher.build(engine.findAll<ParticleSystem>(), quality.particleBudget, particles);
-  stats.particles = particles.size();
   gl::ParticleView particleView;
   particleView.viewProjection = view.viewProjection;
   const Mat4 viewToWorld = glm::inverse(cameraView);
@@ -199,6 +214,7 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   particleView.fogColor = view.fogColor;
   particleView.fogRange = view.fogRange;
   stats.drawCalls += particlePass.draw(particles, particleView);
+  clock.lap(stats.passes.particlesMs);
 }
 
 // ---- the public door --------------------------------------------------------
@@ -222,6 +238,7 @@ void Renderer::followQualityLevel(Event<int>& changed) {
 }
 
 void Renderer::setInstancing(bool instanced) { backend_->meshPass.setInstancing(instanced); }
+void Renderer::setPassTiming(bool timed) { backend_->clock.setOn(timed); }
 
 void Renderer::render(const Engine& engine, const RenderFrame& frame) { backend_->render(engine, frame); }
 const FrameStats& Renderer::stats() const { return backend_->stats; }
