@@ -60,7 +60,7 @@ Camera::Camera() {
 
 Camera::~Camera() { SwitchedOn::leave(*this); }
 
-void Camera::onEnable() { SwitchedOn::join(*this, engine()); }
+void Camera::onEnable() { SwitchedOn::join(*this, Engine::of(engine())); }
 void Camera::onDisable() { SwitchedOn::leave(*this); }
 
 Camera* Camera::active(const Engine& engine) {
