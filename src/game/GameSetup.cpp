@@ -14,6 +14,7 @@
 #include "platform/scene_data/JsonSceneSource.h"
 #include "platform/tween/TweenSystem.h"
 #include "progression/ProgressionComponents.h"
+#include "services/GameServicesSettings.h"
 #include "services/ServicesComponents.h"
 #include "shell/ShellComponents.h"
 
@@ -26,6 +27,14 @@ std::vector<PromotionCard> promotionCards() {
       {"MegaCity", "A city twice the size. Bigger towers, bigger wrecks.", {0.95f, 0.55f, 0.2f, 1}, "promo/megacity", ""},
       {"Time attack", "Flatten FreeMode1 in under a minute for 200 coins.", {0.25f, 0.6f, 0.95f, 1}, "promo/timeattack", ""},
       {"New skins", "Fire, ice and candy funnels in the skins shop.", {0.75f, 0.3f, 0.85f, 1}, "promo/skins", ""},
+  };
+}
+
+// The achievements a scene may unlock, so their panel lists them while locked.
+std::vector<AchievementInfo> declaredAchievements() {
+  return {
+      {GameServicesSettings::achievement_first_city_destroyed, "Wrecked a whole city", "Destruiu uma cidade inteira"},
+      {GameServicesSettings::achievement_level_ten, "Reached level 10", "Chegou ao nível 10"},
   };
 }
 
@@ -57,6 +66,7 @@ Game::Game(PreferenceStore& prefs, const GameConfig& config) : prefs_(prefs) {
   if (config.audioOutPath.empty()) engine_.addSystem<AudioSystem>(openAudioBackend(!config.headless));
   else engine_.addSystem<AudioSystem>(std::make_unique<RecordingAudioBackend>(config.audioOutPath));
   gameServices_ = std::make_unique<GameServices>(openGameServicesStore(config.gameServicesPath));
+  gameServices_->declareAchievements(declaredAchievements());
   engine_.setService<GameServices>(gameServices_.get());
   ads_ = &engine_.addSystem<AdProvider>(engine_, promotionCards());
   engine_.setService<AdProvider>(ads_);

@@ -1,4 +1,4 @@
-// Forwarding the slider to the kept music object.
+// Forwarding the slider to the kept music object, and showing its volume.
 #include "game/MusicVolumeRelay.h"
 
 #include "platform/EngineDoor.h"
@@ -6,12 +6,26 @@
 
 namespace ww {
 
+AudioSource* MusicVolumeRelay::musicSource() {
+  if (!music_) {
+    GameObject* music = engine().findWithTag("music");
+    if (music) music_ = Ref<AudioSource>(music->getComponent<AudioSource>());
+  }
+  return music_.get();
+}
+
 void MusicVolumeRelay::start() {
-  GameObject* music = engine().findWithTag("music");
+  if (slider) return;
   GameObject* sliderObject = engine().findWithTag("Slider");
-  AudioSource* source = music ? music->getComponent<AudioSource>() : nullptr;
-  Slider* slider = sliderObject ? sliderObject->getComponent<Slider>() : nullptr;
-  if (source && slider) slider->setValueWithoutNotify(source->getVolume());
+  if (sliderObject) slider = Ref<Slider>(sliderObject->getComponent<Slider>());
+  lateUpdate();
+}
+
+void MusicVolumeRelay::lateUpdate() {
+  Slider* shown = slider.get();
+  if (!shown || !shown->isActiveAndEnabled()) return;
+  AudioSource* source = musicSource();
+  if (source && shown->value() != source->getVolume()) shown->setValueWithoutNotify(source->getVolume());
 }
 
 void MusicVolumeRelay::AlterarVolume() {
@@ -19,7 +33,7 @@ void MusicVolumeRelay::AlterarVolume() {
 }
 
 void MusicVolumeRelay::describe(TypeBuilder<MusicVolumeRelay>& type) {
-  type.op("AlterarVolume", &MusicVolumeRelay::AlterarVolume);
+  type.field("slider", &MusicVolumeRelay::slider).op("AlterarVolume", &MusicVolumeRelay::AlterarVolume);
 }
 
 }  // namespace ww

@@ -98,6 +98,26 @@ std::optional<Action> parseAction(const std::string& text, const Engine& engine,
     }
     return a;
   }
+  if (verb == "click") {
+    a.kind = Action::Kind::Click;
+    a.objectId = rest;
+    if (a.objectId.empty() || a.objectId.find(' ') != std::string::npos) {
+      error = "click needs the id of a button";
+      return std::nullopt;
+    }
+    return a;
+  }
+  if (verb == "tap") {
+    a.kind = Action::Kind::Tap;
+    std::istringstream at(rest);
+    std::string x, y, extra;
+    at >> x >> y >> extra;
+    if (!parseFloat(x, a.x) || !parseFloat(y, a.y) || !extra.empty() || a.x < 0 || a.x > 1 || a.y < 0 || a.y > 1) {
+      error = "tap needs two shares of the screen in 0..1 (across, down)";
+      return std::nullopt;
+    }
+    return a;
+  }
   if (verb == "set") {
     a.kind = Action::Kind::Set;
     std::istringstream parts(rest);

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/GameSetup.h"
+#include "platform/app/AppServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/LocalDate.h"
 #include "platform/core/Log.h"
@@ -22,8 +23,11 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/PreferenceFile.h"
 #include "runner/Action.h"
+#include "runner/ActionRunner.h"
 #include "runner/AudioOut.h"
 #include "runner/MatchBot.h"
+#include "runner/PrefsJson.h"
+#include "runner/Replay.h"
 
 namespace ww {
 namespace {
@@ -56,52 +60,44 @@ bool writeBackChanges(const std::vector<PrefEntry>& before, const std::vector<Pr
 }
 
 // Texts of the saved state are any bytes; the printed line stays valid JSON.
-std::string printable(const nlohmann::ordered_json& value) {
+template <class Json>
+std::string printable(const Json& value) {
   return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-nlohmann::ordered_json prefsAsJson(const std::vector<PrefEntry>& entries) {
-  nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  for (const PrefEntry& e : entries) {
-    if (auto* i = std::get_if<int32_t>(&e.value)) out[e.key] = {{"int", *i}};
-    else if (auto* f = std::get_if<float>(&e.value)) out[e.key] = {{"float", *f}};
-    else out[e.key] = {{"text", std::get<std::string>(e.value)}};
-  }
-  return out;
+constexpr float kHeadlessInterstitialSeconds = 3.0f;  // as the game set-up gives headless runs
+
+}  // namespace
+
+Replay recordingStart(const RunOptions& options, const std::vector<PrefEntry>& savedBefore) {
+  Replay start;
+  start.build = std::string(AppServices().versionText());
+  start.scene = options.scene;
+  start.seed = options.seed;
+  start.lang = options.lang;
+  start.today = options.today;
+  start.initialPrefs = prefsAsJson(savedBefore);
+  return start;
 }
 
-FieldValue argumentValue(const Engine& engine, const std::string& raw) {
-  std::optional<nlohmann::json> json = parseCallArgument(raw);
-  if (!json || json->is_null()) return FieldValue::null();
-  if (json->is_boolean()) return FieldValue::ofBool(json->get<bool>());
-  if (json->is_number_integer()) return FieldValue::ofInt(json->get<int64_t>());
-  if (json->is_number()) return FieldValue::ofFloat(json->get<double>());
-  const std::string text = json->get<std::string>();
-  if (text.empty() || text[0] != '@') return FieldValue::ofString(text);
-  GameObject* object = engine.findById(text.substr(1));
-  if (!object) throw RunFailure{fmt::format("no active object with id '{}'", text.substr(1))};
-  return FieldValue::ofObject(object);
+void finishRecording(ReplayRecorder& recorder, Game& game, const nlohmann::ordered_json& result) {
+  recorder.replay().result = result;
+  recorder.replay().finalPrefs = Replay::prefsDigest(game);
 }
 
-Component* pressTarget(const Engine& engine, const CallText& call) {
-  const ComponentType* type = TypeRegistry::global().find(call.typeName);
-  auto matches = [&](Component& c) { return TypeRegistry::global().typeOf(c) == type; };
-  if (!call.objectId.empty()) {
-    GameObject* object = engine.findById(call.objectId);
-    if (!object) throw RunFailure{fmt::format("no active object with id '{}'", call.objectId)};
-    for (auto& c : object->components())
-      if (matches(*c)) return c.get();
-    throw RunFailure{fmt::format("object '{}' has no component '{}'", call.objectId, call.typeName)};
-  }
-  for (Component* c : engine.findAll<Component>())
-    if (matches(*c) && c->isActiveAndEnabled()) return c;
-  throw RunFailure{fmt::format("no active component '{}' in scene '{}'", call.typeName, engine.activeSceneName())};
-}
+namespace {
 
 class Session {
  public:
-  Session(const RunOptions& options, PreferenceStore& prefs, std::string gameServicesPath)
-      : options_(options), game_(prefs, withAudioOut(options_headlessConfig(options, std::move(gameServicesPath)), options)) {}
+  Session(const RunOptions& options, PreferenceStore& prefs, std::string gameServicesPath,
+          ReplayRecorder* recorder = nullptr, ReplayPlayer* player = nullptr)
+      : options_(options),
+        game_(prefs, withAudioOut(options_headlessConfig(options, std::move(gameServicesPath)), options)),
+        actions_(game_),
+        tape_(game_, actions_, recorder, player),
+        player_(player) {
+    if (player) game_.ads().setInterstitialAutoCloseSeconds(player->replay().interstitialAutoClose);
+  }
 
   static GameConfig withAudioOut(GameConfig config, const RunOptions& o) {
     config.audioOutPath = o.audioOut;
@@ -118,18 +114,27 @@ class Session {
   }
 
   Engine& engine() { return game_.engine(); }
+  Game& game() { return game_; }
 
   void frames(int count) {
     for (int i = 0; i < count; ++i) {
+      tape_.beforeStep(frames_);
       engine().tick(kFrameSeconds);
       ++frames_;
+      tape_.afterStep(frames_);
+      if (!tape_.failure().empty()) throw RunFailure{tape_.failure()};
     }
   }
 
   void run(const std::vector<Action>& actions) {
     if (!options_.audioOut.empty())
       if (std::optional<std::string> problem = audioOutProblem(engine(), options_.audioOut)) throw RunFailure{*problem};
-    if (!engine().loadSceneNow(options_.scene)) throw RunFailure{fmt::format("scene '{}' failed to load", options_.scene)};
+    const std::string& scene = player_ ? player_->replay().scene : options_.scene;
+    if (!engine().loadSceneNow(scene)) throw RunFailure{fmt::format("scene '{}' failed to load", scene)};
+    if (player_) {
+      frames(player_->replay().steps());
+      return;
+    }
     frames(1);  // the scene starts
     for (const Action& a : actions) perform(a);
     if (options_.bot) {
@@ -140,7 +145,8 @@ class Session {
   }
 
   nlohmann::ordered_json result() {
-    nlohmann::ordered_json line = botResult_ ? *botResult_ : nlohmann::ordered_json{
+    std::optional<nlohmann::ordered_json> watched = tape_.watchedResult();
+    nlohmann::ordered_json line = botResult_ ? *botResult_ : watched ? *watched : nlohmann::ordered_json{
         {"scene", game_.engine().activeSceneName()},
         {"frames", frames_},
         {"seconds", std::round(static_cast<double>(frames_) * kFrameSeconds * 1000.0) / 1000.0}};
@@ -150,15 +156,11 @@ class Session {
 
  private:
   void perform(const Action& a) {
-    switch (a.kind) {
-      case Action::Kind::Wait: frames(static_cast<int>(std::ceil(a.seconds / kFrameSeconds - 1e-4))); break;
-      case Action::Kind::Press: press(a); break;
-      case Action::Kind::Stick: game_.joystick().setAxes(a.h, a.v); break;
-      case Action::Kind::Set: set(a); break;
-      case Action::Kind::Load:
-        if (!engine().loadScene(a.scene)) throw RunFailure{fmt::format("no scene named '{}'", a.scene)};
-        frames(1);
-        break;
+    if (a.kind != Action::Kind::Wait) tape_.note(frames_, "do", a.text);
+    try {
+      frames(actions_.perform(a));
+    } catch (const ActionFailure& failure) {
+      throw RunFailure{failure.what()};
     }
   }
 
@@ -166,28 +168,61 @@ class Session {
   void playMatch() {
     if (!MatchBot::canPlay(engine()))
       throw RunFailure{fmt::format("--bot: scene '{}' holds no match to play", engine().activeSceneName())};
+    tape_.note(frames_, "bot", "");
     MatchBot bot(engine());
-    botResult_ = bot.play();
-  }
-
-  void press(const Action& a) {
-    Component* target = pressTarget(engine(), a.call);
-    Binding binding{Ref<Component>(target), a.call.operation, argumentValue(engine(), a.call.argument)};
-    if (!binding.fire()) throw RunFailure{fmt::format("'{}' failed", a.text)};
-  }
-
-  void set(const Action& a) {
-    PreferenceStore& prefs = game_.prefs();
-    if (a.valueKind == "int") prefs.setInt(a.key, static_cast<int32_t>(std::stol(a.value)));
-    else if (a.valueKind == "float") prefs.setFloat(a.key, std::stof(a.value));
-    else prefs.setString(a.key, a.value);
+    while (!bot.over()) {
+      bot.steer();
+      frames(1);
+      bot.observe();
+    }
+    botResult_ = bot.result();
   }
 
   const RunOptions& options_;
   Game game_;
+  ActionRunner actions_;
+  ReplayTape tape_;
+  ReplayPlayer* player_;
   int frames_ = 0;
   std::optional<nlohmann::ordered_json> botResult_;
 };
+
+// Plays a recording on the saved state it started from, in memory: the
+// player's own saved state is never touched. 3 when this build plays it otherwise.
+int runReplay(const RunOptions& options) {
+  std::string error;
+  std::optional<Replay> replay = Replay::load(options.replayPath, error);
+  if (!replay) {
+    std::fprintf(stderr, "error: --replay: %s\n", error.c_str());
+    return 2;
+  }
+  RunOptions recorded = options;
+  recorded.scene = replay->scene;
+  recorded.seed = replay->seed;
+  recorded.lang = replay->lang;
+  recorded.today = replay->today;
+  if (!applyFixedToday(recorded)) return 2;
+  MemoryPreferenceStore working;
+  if (!prefsFromJson(replay->initialPrefs, working)) {
+    std::fprintf(stderr, "error: --replay: a damaged recording: its saved state\n");
+    return 2;
+  }
+  ReplayPlayer player(std::move(*replay));
+  nlohmann::ordered_json result;
+  try {
+    Session session(recorded, working, {}, nullptr, &player);
+    if (!session.engine().hasScene(recorded.scene)) throw RunFailure{fmt::format("the recording's scene '{}' is not in this build", recorded.scene)};
+    session.run({});
+    result = session.result();
+    if (!player.checkEnd(session.game(), result)) throw RunFailure{player.mismatch()};
+  } catch (const RunFailure& failure) {
+    std::fprintf(stderr, "error: --replay: %s\n", failure.message.c_str());
+    return 3;
+  }
+  if (options.dumpPrefs) std::printf("%s\n", printable(prefsAsJson(working.snapshot())).c_str());
+  std::printf("%s\n", printable(result).c_str());
+  return 0;
+}
 
 }  // namespace
 
@@ -218,13 +253,21 @@ HeadlessOutcome performHeadless(const RunOptions& options) {
 
   HeadlessOutcome outcome;
   std::vector<PrefEntry> after;
+  std::optional<ReplayRecorder> recorder;
+  if (!options.recordPath.empty()) recorder.emplace(recordingStart(options, before));
   try {
-    Session session(options, working, preferenceDatabasePath(*store));
+    Session session(options, working, preferenceDatabasePath(*store), recorder ? &*recorder : nullptr);
+    if (recorder) recorder->replay().interstitialAutoClose = kHeadlessInterstitialSeconds;
     session.run(actions);
     outcome.result = session.result();
     after = working.snapshot();
+    if (recorder) finishRecording(*recorder, session.game(), outcome.result);
   } catch (const RunFailure& failure) {
     return failed(failure.message);
+  }
+  if (recorder) {
+    std::string error;
+    if (!recorder->replay().save(options.recordPath, error)) return failed("--record: " + error);
   }
   if (!writeBackChanges(before, after, *store))
     return failed("nothing was saved: " + store->saveProblem().value_or("the store refused it"));
@@ -233,6 +276,7 @@ HeadlessOutcome performHeadless(const RunOptions& options) {
 }
 
 int runHeadless(const RunOptions& options) {
+  if (!options.replayPath.empty()) return runReplay(options);
   if (!applyFixedToday(options)) return 2;
   const HeadlessOutcome outcome = performHeadless(options);
   if (outcome.exitCode != 0) {

@@ -42,8 +42,8 @@ bool MatchBot::canPlay(const Engine& engine) {
          engine.service<Joystick>() && engine.system<PhysicsSystem>();
 }
 
-MatchBot::MatchBot(Engine& engine)
-    : engine_(engine), joystick_(engine.service<Joystick>()), physics_(engine.system<PhysicsSystem>()) {
+MatchBot::MatchBot(Engine& engine, bool steers)
+    : engine_(engine), steers_(steers), joystick_(engine.service<Joystick>()), physics_(engine.system<PhysicsSystem>()) {
   PlayerTornado* tornado = engine.findFirst<PlayerTornado>();
   tornado_ = Ref<PlayerTornado>(tornado);
   if (tornado) tornadoTrigger_ = Ref<Collider>(firstTrigger(tornado->gameObject()));
@@ -68,7 +68,7 @@ bool MatchBot::matchRunning() const { return timed_ ? GameManagerScript::isGamin
 
 void MatchBot::steer() {
   wasRunning_ = matchRunning();
-  if (!joystick_) return;
+  if (!steers_ || !joystick_) return;
   PlayerTornado* tornado = tornado_.get();
   if (!tornado) {
     joystick_->setAxes(0, 0);
@@ -188,7 +188,7 @@ void MatchBot::observe() {
   } else if (elapsedSeconds_ >= kTimeAttackLimitSeconds) {
     over_ = true;
   }
-  if (over_ && joystick_) joystick_->clearAxes();
+  if (over_ && steers_ && joystick_) joystick_->clearAxes();
 }
 
 nlohmann::ordered_json MatchBot::result() const {

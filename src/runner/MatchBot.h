@@ -30,7 +30,8 @@ class MatchBot {
   static constexpr double kTimeAttackLimitSeconds = 30 * 60;  // then the run counts as not finished
   static constexpr int kRetargetFrames = 8;
 
-  explicit MatchBot(Engine& engine);
+  // A bot that does not steer only watches (a replay's inputs drive the match) and gives the same line.
+  explicit MatchBot(Engine& engine, bool steers = true);
 
   // Whether the loaded scene holds a match the bot can play.
   static bool canPlay(const Engine& engine);
@@ -59,6 +60,7 @@ class MatchBot {
   float mapReach() const;
 
   Engine& engine_;
+  bool steers_ = true;
   Joystick* joystick_ = nullptr;
   PhysicsSystem* physics_ = nullptr;
   Ref<PlayerTornado> tornado_;

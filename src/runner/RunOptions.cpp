@@ -28,6 +28,9 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& out) {
                  "                               first active component of that type\n"
                  "  press @id#TYPE.OPERATION(ARG)  the same on one object's component\n"
                  "  stick H V                    set the joystick axes (-1..1)\n"
+                 "  click ID                     click the button with that scene-data id\n"
+                 "  tap X Y                      press and lift a pointer at shares of the\n"
+                 "                               screen (0..1 across, 0..1 down)\n"
                  "  set KEY int|float|text VALUE write a saved key\n"
                  "  load SCENE                   load a scene directly");
   app.add_flag("--dump-prefs", out.dumpPrefs, "print every saved key at exit as one JSON object");
@@ -37,18 +40,37 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& out) {
                  "the saved state after each; prints one summary line, exits 1 on any violation")
       ->check(CLI::PositiveNumber);
   app.add_option("--screenshot", out.screenshot, "window mode: save the last frame as PNG");
+  auto* record = app.add_option("--record", out.recordPath, "write the run's seed, start and input per step to FILE");
+  app.add_option("--replay", out.replayPath, "play a recording back (headless or in the window); exits 3 if this build plays it otherwise")
+      ->excludes(record);
+  app.add_option("--steps-per-frame", out.stepsPerFrame,
+                 "window mode: N fixed 1/60 s steps between drawn frames, as fast as drawing allows")
+      ->check(CLI::Range(1, 600));
+  std::string windowSize;
+  app.add_option("--window-size", windowSize, "window mode: WIDTHxHEIGHT (default 1280x720)")
+      ->check([](const std::string& text) {
+        int w = 0, h = 0;
+        char x = 0, extra = 0;
+        return std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) == 3 && x == 'x' && w >= 160 && h >= 120
+                   ? std::string()
+                   : std::string("needs WIDTHxHEIGHT, at least 160x120");
+      });
   app.add_option("--audio-out", out.audioOut,
                  "headless: mix the run's sound, as the game would play it, into this WAV file\n"
                  "(44.1 kHz 16-bit stereo, the run's length); the result line gains an \"audio\" summary");
   app.footer(
       "The last line printed is one JSON object: {\"scene\":...,\"frames\":N,\"seconds\":T},\n"
-      "or the match result with --bot. Errors exit with status 2 and leave the saved state untouched.");
+      "or the match result with --bot. In the window, --do and --bot run at the same fixed\n"
+      "steps as headless; --frames then adds that many steps before the run ends.\n"
+      "Errors exit with status 2; headless they leave the saved state untouched.");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e);
     return code == 0 ? 0 : 2;
   }
+  out.framesGiven = app.count("--frames") > 0;
+  if (!windowSize.empty()) std::sscanf(windowSize.c_str(), "%dx%d", &out.windowWidth, &out.windowHeight);
   chooseSeed(out);
   return std::nullopt;
 }

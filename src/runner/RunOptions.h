@@ -11,6 +11,7 @@ struct RunOptions {
   bool headless = false;
   std::string scene;            // empty: the start-up scene
   int frames = 1;               // frames stepped after the actions
+  bool framesGiven = false;     // --frames was on the command line
   std::optional<uint32_t> seed;
   std::string prefsPath;        // empty: the default path
   std::string lang;             // "", "pt" or "en"
@@ -20,6 +21,10 @@ struct RunOptions {
   bool bot = false;
   int soak = 0;                 // bot matches of a soak (0: no soak)
   std::string screenshot;       // window mode: write the last frame here
+  std::string recordPath;       // --record: write the run's start and input here
+  std::string replayPath;       // --replay: play this recording instead of a scene
+  int stepsPerFrame = 0;        // window mode: fixed steps between drawn frames; 0: real time
+  int windowWidth = 1280, windowHeight = 720;  // window mode: its size in window units
   std::string audioOut;         // headless: mix the run's sound into this WAV file
 };
 

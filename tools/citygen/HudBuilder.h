@@ -170,10 +170,13 @@ class HudBuilder {
     card.push_back(button("botaoMenuResultado", "BotaoMenu", layout({0.5, 1}, {0.5, 1}, 350, 96, -190, -24), "#1E88E5",
                           Json::array({opCall("botaoMenuResultado", "MudadordeScene", "MudarCena")}), "Menu", "Menu",
                           {{"type", "MudadordeScene"}, {"cena", "Main"}}));
-    // A rewarded video pays the match's experience once more.
-    card.push_back(button("botaoVideo", "BotaoVideo", layout({0.5, 1}, {0.5, 1}, 350, 96, 190, -24), "#8E24AA",
-                          Json::array({opCall("telaGameOver", "GoogleRewardScript", "ShowAd")}), "Vídeo: +XP",
-                          "Video: +XP"));
+    // A rewarded video pays the match's experience once more. The button
+    // starts dead: the rewarded script brings it to life once a video loads.
+    Json video = button("botaoVideo", "BotaoVideo", layout({0.5, 1}, {0.5, 1}, 350, 96, 190, -24), "#8E24AA",
+                        Json::array({opCall("telaGameOver", "GoogleRewardScript", "ShowAd")}), "Vídeo: +XP", "Video: +XP");
+    for (Json& component : video["components"])
+      if (component["type"] == "Button") component["interactable"] = false;
+    card.push_back(std::move(video));
     Json children = Json::array({
         node("", "Fundo", Json::array({stretch(), image("#000000C0")})),
         node("", "Cartao", Json::array({layout({0.5, 0.5}, {0.5, 0.5}, 780, 680, 0, 0), image("#1E2A44F2", "card")}), card),

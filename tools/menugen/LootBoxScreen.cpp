@@ -79,7 +79,7 @@ Json LootBoxScreen::column(const Rarity& r, int index) {
 Json LootBoxScreen::gemOffer(const Rarity& r) {
   const std::string id = "oferta" + r.key;
   Json children = Json::array({
-      Widgets::caption("", Place::at(0, 0.5, 112, 60, 12, 0), {"Comprar", "Buy"}, 26, true, "middleLeft"),
+      Widgets::caption("", Place::at(0, 0.5, 108, 60, 12, 0), {"Comprar", "Buy"}, 22, true, "middleLeft"),
       Widgets::icon("", Place::at(1, 0.5, 40, 40, -96, 0), "icon/gem"),
       Widgets::value("preco" + r.key, Place::at(1, 0.5, 80, 56, -12, 0), std::to_string(r.gemPrice), 32, true,
                      "middleRight"),

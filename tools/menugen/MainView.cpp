@@ -46,7 +46,7 @@ Json MainView::navButton(const char* id, int row, const char* sprite, const Word
   // A caption with a bar under it sits higher.
   const double captionY = extras.empty() || extras[0].value("id", "") != "barraBigReward" ? 0 : -10;
   Json children = Json::array({Widgets::icon("", Place::at(0, 0.5, 60, 60, 14, 0), sprite),
-                               Widgets::caption("", Place::at(0, 0.5, 150, 56, 84, captionY), words, 32, true, "middleLeft")});
+                               Widgets::caption("", Place::at(0, 0.5, kNavWidth - 94, 56, 84, captionY), words, 28, true, "middleLeft")});
   for (Json& e : extras) children.push_back(std::move(e));
   return Widgets::button(id, id, Place::at(0.5, 0, kNavWidth, kNavHeight, 0, row * (kNavHeight + kNavGap)),
                          Palette::cardLight, std::move(onClick), children, "card");

@@ -68,7 +68,7 @@ Json MenuScene::systems() {
   components.push_back(RewardAndPrompts::dailyRewardComponent());
   components.push_back(LootBoxScreen::managerComponent());
   components.push_back(ShopView::shopComponent());
-  components.push_back({{"type", "MusicVolumeRelay"}});
+  components.push_back({{"type", "MusicVolumeRelay"}, {"slider", SceneJson::ref("sliderVolume", "Slider")}});
   return Widgets::node(MenuIds::systems, "Sistemas", std::move(components));
 }
 

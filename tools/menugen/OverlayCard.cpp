@@ -10,7 +10,9 @@ namespace menugen {
 
 Json OverlayCard::card(const std::string& id, double width, double height, const Words& title, Json children,
                        const std::string& closeId) {
-  Json all = Json::array({Widgets::caption("", Place::at(0.5, 0, width - 184, 60, 0, 14), title, 40)});
+  // The title keeps clear of the close button on both sides, when there is one.
+  const double titleWidth = closeId.empty() ? width - 48 : width - 184;
+  Json all = Json::array({Widgets::caption("", Place::at(0.5, 0, titleWidth, 60, 0, 14), title, 40)});
   for (Json& c : children) all.push_back(std::move(c));
   if (!closeId.empty()) all.push_back(closeButton(closeId));
   return Widgets::panel(id, id.empty() ? "Cartao" : id, Place::at(0.5, 0.5, width, height, 0, StatusBar::kHeight / 2),

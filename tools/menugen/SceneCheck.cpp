@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "ScenePrinter.h"
+#include "TextFitCheck.h"
 #include "game/GameSetup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -196,6 +197,9 @@ void SceneCheck::checkLayout(std::vector<std::string>& out) const {
       });
     }
   }
+  std::vector<TextFitCheck::Screen> screens;
+  for (const ScreenSize& screen : kScreens) screens.push_back({screen.name, screen.width, screen.height});
+  for (std::string& problem : TextFitCheck(ScenePrinter().print(opened), screens).problems()) out.push_back(std::move(problem));
 }
 
 }  // namespace menugen

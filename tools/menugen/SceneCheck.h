@@ -1,8 +1,9 @@
 // The checks a generated menu must pass before it is written: it loads and
 // runs for two seconds in a headless game without an error line; every fixed
 // text has its two wordings; every button has something to do and is big
-// enough for a thumb; and every widget stays on the screen at 16:9, 4:3 and
-// on a tall phone.
+// enough for a thumb; every widget stays on the screen at 16:9, 4:3 and
+// on a tall phone; and every text fits its rect with no icon over it there,
+// in both languages (TextFitCheck).
 #pragma once
 #include <string>
 #include <vector>

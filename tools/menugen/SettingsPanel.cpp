@@ -81,18 +81,18 @@ Json SettingsPanel::volumeRow() {
 }
 
 Json SettingsPanel::linksRow() {
-  Json achievements = Widgets::button("btnConquistas", "Conquistas", Place::at(0, 0, 220, 76, 30, 0), Palette::info,
+  Json achievements = Widgets::button("btnConquistas", "Conquistas", Place::at(0, 0, 236, 76, 12, 0), Palette::info,
                                       Json::array({Widgets::select(), SceneJson::call(kCardId, "ShowPlayStuff", "MostrarConquistas")}),
-                                      Json::array({Widgets::icon("", Place::at(0, 0.5, 44, 44, 12, 0), "icon/star"),
-                                                   Widgets::caption("", Place::at(1, 0.5, 156, 60, -8, 0), {"Conquistas", "Achievements"}, 24)}));
-  Json ranking = Widgets::button("btnRanking", "Ranking", Place::at(0, 0, 220, 76, 270, 0), Palette::info,
+                                      Json::array({Widgets::icon("", Place::at(0, 0.5, 40, 40, 10, 0), "icon/star"),
+                                                   Widgets::caption("", Place::at(1, 0.5, 176, 60, -6, 0), {"Conquistas", "Achievements"}, 20)}));
+  Json ranking = Widgets::button("btnRanking", "Ranking", Place::at(0, 0, 236, 76, 262, 0), Palette::info,
                                  Json::array({Widgets::select(), SceneJson::call(kCardId, "ShowPlayStuff", "MostrarLeaderBoards")}),
-                                 Json::array({Widgets::icon("", Place::at(0, 0.5, 44, 44, 12, 0), "icon/trophy"),
-                                              Widgets::caption("", Place::at(1, 0.5, 156, 60, -8, 0), {"Ranking", "Leaderboard"}, 24)}));
-  Json site = Widgets::button("btnSite", "Site", Place::at(0, 0, 220, 76, 510, 0), Palette::neutral,
+                                 Json::array({Widgets::icon("", Place::at(0, 0.5, 40, 40, 10, 0), "icon/trophy"),
+                                              Widgets::caption("", Place::at(1, 0.5, 176, 60, -6, 0), {"Ranking", "Leaderboard"}, 20)}));
+  Json site = Widgets::button("btnSite", "Site", Place::at(0, 0, 236, 76, 512, 0), Palette::neutral,
                               Json::array({Widgets::select(), SceneJson::call("btnSite", "IrParaSite", "GoToSite")}),
-                              Json::array({Widgets::icon("", Place::at(0, 0.5, 44, 44, 12, 0), "icon/home"),
-                                           Widgets::caption("", Place::at(1, 0.5, 156, 60, -8, 0), {"Nosso site", "Our website"}, 24)}));
+                              Json::array({Widgets::icon("", Place::at(0, 0.5, 40, 40, 10, 0), "icon/home"),
+                                           Widgets::caption("", Place::at(1, 0.5, 176, 60, -6, 0), {"Nosso site", "Our website"}, 20)}));
   site["components"].push_back({{"type", "IrParaSite"}, {"URL", kSiteUrl}});
   return Widgets::node("linhaLinks", "Links", Json::array({Place::span(0, 0, 1, 0, 0, 76, 0, 402).json()}),
                        Json::array({achievements, ranking, site}));

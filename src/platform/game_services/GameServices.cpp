@@ -154,6 +154,19 @@ std::vector<LeaderboardRow> GameServices::leaderboard(std::string_view leaderboa
   return rows;
 }
 
+std::vector<AchievementListing> GameServices::achievementListing() const {
+  std::vector<AchievementListing> listing;
+  for (const AchievementInfo& info : declared_) {
+    AchievementRecord record = achievement(info.id).value_or(AchievementRecord{info.id, 0, false});
+    listing.push_back({info, std::move(record)});
+  }
+  for (const auto& [id, record] : achievements_) {
+    const bool declared = std::any_of(declared_.begin(), declared_.end(), [&](const AchievementInfo& d) { return d.id == id; });
+    if (!declared) listing.push_back({AchievementInfo{id, {}, {}}, record});
+  }
+  return listing;
+}
+
 bool GameServices::showAchievementsUI() {
   if (refuseUnlessSignedIn("achievements panel", nullptr)) return false;
   panel_ = GameServicesPanel::Achievements;

@@ -61,6 +61,11 @@ class GameServices {
   std::vector<LeaderboardRow> leaderboard(std::string_view leaderboardId) const;
   bool persistent() const { return store_->persistent(); }
 
+  // ---- the achievements the game declares ------------------------------------
+  void declareAchievements(std::vector<AchievementInfo> declared) { declared_ = std::move(declared); }
+  // Every declared achievement in declared order, then any other reported id by id.
+  std::vector<AchievementListing> achievementListing() const;
+
   // ---- in-game panels (signed in only) ----------------------------------------
   bool showAchievementsUI();                                // false when not signed in
   bool showLeaderboardUI(std::string_view leaderboardId = {});  // "": every board posted to
@@ -75,6 +80,7 @@ class GameServices {
 
   std::unique_ptr<GameServicesStore> store_;
   std::map<std::string, AchievementRecord, std::less<>> achievements_;
+  std::vector<AchievementInfo> declared_;
   std::map<std::string, std::vector<int64_t>, std::less<>> scores_;
   int initialiseCount_ = 0;
   bool active_ = false;

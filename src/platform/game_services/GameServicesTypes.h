@@ -24,6 +24,19 @@ struct ScoreRecord {
   friend bool operator==(const ScoreRecord&, const ScoreRecord&) = default;
 };
 
+// An achievement the game declares, so the panel can list it while still locked.
+struct AchievementInfo {
+  std::string id;
+  std::string englishName;
+  std::string portugueseName;
+};
+
+// One line of the achievements panel: what was declared and what was reported.
+struct AchievementListing {
+  AchievementInfo info;      // names empty for an id reported but never declared
+  AchievementRecord record;  // percent 0, locked, for one never reported
+};
+
 enum class GameServicesPanel { None, Achievements, Leaderboard };
 
 struct LeaderboardRow {

@@ -17,11 +17,13 @@ namespace ww {
 
 class Engine;
 class Joystick;
+class UiOverlay;
 
 struct RenderFrame {
   int width = 0, height = 0;          // the window's framebuffer, pixels
   float seconds = 0;                  // real time since the last frame (fades ease by it)
   const Joystick* joystick = nullptr; // drawn when it shows; null draws none
+  const UiOverlay* overlay = nullptr; // the platform's own screens, over everything; may be null
 };
 
 class Renderer {

@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiOverlay.h"
 
 namespace ww {
 namespace {
@@ -132,15 +133,39 @@ void UiBatcher::addText(const UiNode& node, const Text& text, UiBatch& out) {
   style.face = text.bold() ? FontFace::bold : FontFace::regular;
   style.pixelSize = text.fontSize() * node.unitScale;
   style.alignment = text.alignment();
-  const Color color = withAlpha(text.color(), node.alpha);
+  addGlyphs(layoutOf(text, style, node.rect.size()), node.rect.min(), withAlpha(text.color(), node.alpha), out);
+}
+
+void UiBatcher::addGlyphs(const std::vector<PlacedGlyph>& glyphs, Vec2 origin, Color color, UiBatch& out) const {
   const bool light = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b > kLightText;
-  for (const PlacedGlyph& glyph : layoutOf(text, style, node.rect.size())) {
+  for (const PlacedGlyph& glyph : glyphs) {
     UiPaint paint;
-    paint.rect = {node.rect.x + glyph.quad.x, node.rect.y + glyph.quad.y, glyph.quad.width, glyph.quad.height};
+    paint.rect = {origin.x + glyph.quad.x, origin.y + glyph.quad.y, glyph.quad.width, glyph.quad.height};
     paint.uv = atlasUv(glyph.region);
     paint.color = color;
     paint.mode = light ? UiPaint::kSampledWithHalo : UiPaint::kSampled;
     out.addRect(paint);
+  }
+}
+
+// Few shapes, laid out afresh each frame: an overlay's countdown changes anyway.
+void UiBatcher::addOverlay(const UiOverlay& overlay, UiBatch& out) {
+  for (const UiOverlayShape& shape : overlay.shapes()) {
+    if (shape.text.empty()) {
+      UiPaint paint;
+      paint.rect = shape.rect;
+      paint.cornerRadius = shape.cornerRadius;
+      paint.color = shape.color;
+      out.addRect(paint);
+      continue;
+    }
+    if (!glyphs_.ready()) continue;
+    TextStyle style;
+    style.face = shape.bold ? FontFace::bold : FontFace::regular;
+    style.pixelSize = shape.pixelSize;
+    style.alignment = shape.alignment;
+    layout_.layout(shape.text, style, shape.rect.size(), overlayGlyphs_);
+    addGlyphs(overlayGlyphs_, shape.rect.min(), shape.color, out);
   }
 }
 

@@ -10,8 +10,11 @@ bool Button::canClick() const {
   return Panel::allowsInteraction(gameObject());
 }
 
+Event<Button&> Button::anyClicked;
+
 bool Button::click() {
   if (!canClick()) return false;
+  anyClicked.emit(*this);
   // A binding may change this list (or switch the button off): the click
   // that started still reaches every binding it had.
   const std::vector<Binding> bindings = onClick_;

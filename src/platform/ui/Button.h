@@ -27,6 +27,8 @@ class Button : public Component {
   const std::vector<Binding>& onClick() const { return onClick_; }
   void addOnClick(Binding binding) { onClick_.push_back(std::move(binding)); }
   Event<> clicked;  // for game code that listens from C++
+  // Every click of every button, before its bindings fire (for recording a run).
+  static Event<Button&> anyClicked;
 
   ButtonVisual visualState() const;
   Color tint() const;  // the tint of the current visual state

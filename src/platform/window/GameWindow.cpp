@@ -2,10 +2,13 @@
 // draw, the screenshot and the swap, in that order.
 #include "platform/window/GameWindow.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "platform/ads/AdProvider.h"
 #include "platform/app/AppServices.h"
+#include "platform/game_services/GameServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/Joystick.h"
@@ -14,6 +17,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/window/FrameClock.h"
 #include "platform/window/InputRouter.h"
+#include "platform/window/OverlayInputGate.h"
+#include "platform/window/ServiceOverlay.h"
 
 namespace ww {
 namespace {
@@ -21,6 +26,7 @@ namespace {
 constexpr float kFixedStep = 1.0f / 60.0f;
 constexpr float kMaxStep = 0.1f;
 constexpr double kIdleWait = 0.1;  // seconds between wake-ups while out of focus
+constexpr int kMostStepsPerFrame = 4;  // a slow frame lets the game fall behind rather than pile up
 constexpr float kJoystickRadius = 80.0f;  // window units; scaled to pixels on high-DPI screens
 
 }  // namespace
@@ -30,6 +36,8 @@ GameWindow::GameWindow(Engine& engine, Joystick& joystick, AppServices& app)
 
 GameWindow::~GameWindow() {
   if (window_) window_->setListener(nullptr);
+  gate_.reset();
+  overlay_.reset();
   input_.reset();
   renderer_.reset();  // needs the context, so before the window goes
   window_.reset();
@@ -48,7 +56,9 @@ bool GameWindow::open(const WindowConfig& config, std::string& error) {
   renderer_->setQualityLevel(app_.qualityLevel());
   renderer_->followQualityLevel(app_.qualityLevelChanged);
   input_ = std::make_unique<InputRouter>(engine_, joystick_);
-  window_->setListener(input_.get());
+  overlay_ = std::make_unique<ServiceOverlay>(engine_.system<AdProvider>(), engine_.service<GameServices>(), &app_);
+  gate_ = std::make_unique<OverlayInputGate>(*overlay_, *input_);
+  window_->setListener(gate_.get());
   JoystickConfig stick = joystick_.config();
   stick.radius = kJoystickRadius * window_->pixelRatio();
   joystick_.setConfig(stick);
@@ -70,10 +80,42 @@ bool GameWindow::saveScreenshot(const std::string& path) const {
   return true;
 }
 
+WindowListener* GameWindow::listener() { return gate_.get(); }
+
+void GameWindow::step(float seconds, StepDriver* driver) {
+  if (driver) {
+    driver->beforeStep();
+    if (driver->finished()) return;
+  }
+  engine_.tick(seconds);
+  if (driver) driver->afterStep();
+  cameraFollow_.update(engine_, engine_.time().delta());
+}
+
+int GameWindow::stepsFor(const GameWindowRun& run, float realSeconds, float& stepSeconds) {
+  if (run.fixedStep) {
+    stepSeconds = kFixedStep;
+    return std::max(1, run.stepsPerFrame);
+  }
+  if (!run.stepsAtRealTime) {
+    stepSeconds = realSeconds;
+    return realSeconds > 0 ? 1 : 0;
+  }
+  stepSeconds = kFixedStep;
+  owedSeconds_ = std::min(owedSeconds_ + realSeconds, kFixedStep * kMostStepsPerFrame);
+  int steps = 0;
+  while (owedSeconds_ >= kFixedStep * 0.999f) {
+    owedSeconds_ -= kFixedStep;
+    ++steps;
+  }
+  return steps;
+}
+
 int GameWindow::run(const GameWindowRun& options) {
   if (!window_ || !renderer_) return 1;
   FrameClock clock(kMaxStep);
   bool focused = window_->focused();
+  owedSeconds_ = 0;
   for (int frame = 1; !window_->closeRequested(); ++frame) {
     if (clock.paused() && !options.fixedStep) window_->waitEvents(kIdleWait);
     else window_->pollEvents();
@@ -84,15 +126,16 @@ int GameWindow::run(const GameWindowRun& options) {
     }
     const int width = window_->framebufferWidth(), height = window_->framebufferHeight();
     const float realStep = clock.tick(window_->seconds());
-    const float step = options.fixedStep ? kFixedStep : realStep;
+    float stepSeconds = 0;
+    const int steps = stepsFor(options, realStep, stepSeconds);
     sizeCanvases(engine_, width, height);
-    if (step > 0) {
-      engine_.tick(step);
-      cameraFollow_.update(engine_, engine_.time().delta());
-    }
+    for (int i = 0; i < steps && !(options.driver && options.driver->finished()); ++i) step(stepSeconds, options.driver);
     sizeCanvases(engine_, width, height);  // a scene loaded by this tick draws at the right size too
-    renderer_->render(engine_, {width, height, step, &joystick_});
-    const bool last = options.frames > 0 && frame >= options.frames;
+    overlay_->update(width, height);
+    gate_->frame();
+    renderer_->render(engine_, {width, height, steps > 0 ? stepSeconds * static_cast<float>(steps) : 0.0f, &joystick_,
+                                &overlay_->shapes()});
+    const bool last = (options.frames > 0 && frame >= options.frames) || (options.driver && options.driver->finished());
     if (last) return options.screenshotPath.empty() || saveScreenshot(options.screenshotPath) ? 0 : 1;
     window_->swapBuffers();
   }

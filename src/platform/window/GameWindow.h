@@ -1,9 +1,10 @@
 // The game in a desktop window: the window, the renderer and the frame loop
 // the engine has none of. Each frame: events, canvases sized, one tick of
-// clamped real time (the engine's frame order, written in core/Engine.h;
-// none while out of focus, which focusChanged reports so sound can pause),
-// the camera after its target, the draw at the app's quality level, the
-// vsync-paced swap. Depends on core, render, ui, input, app.
+// clamped real time or of fixed steps (the engine's frame order, written in
+// core/Engine.h; none while out of focus, which focusChanged reports so sound
+// can pause), the camera after its target, the draw at the app's quality
+// level with the platform's overlay (ads, game-services panels) on top, the
+// vsync-paced swap. Depends on core, render, ui, input, app, ads, game_services.
 #pragma once
 #include <memory>
 #include <string>
@@ -18,11 +19,28 @@ class AppServices;
 class Engine;
 class InputRouter;
 class Joystick;
+class OverlayInputGate;
 class Renderer;
+class ServiceOverlay;
+
+// Something that plays along with the game step by step (a script, the bot,
+// a recording): called around every engine tick of the run.
+class StepDriver {
+ public:
+  virtual ~StepDriver() = default;
+  virtual void beforeStep() {}
+  virtual void afterStep() {}
+  virtual bool finished() const { return false; }  // true ends the run after this frame
+};
 
 struct GameWindowRun {
   int frames = 0;              // 0: until the window is closed
   bool fixedStep = false;      // every frame is 1/60 s of game time, whatever the real time
+  int stepsPerFrame = 1;       // with fixedStep: that many 1/60 s steps between two drawn frames
+  // Fixed 1/60 s steps, as many as real time asks (at most a few a frame), so
+  // a scripted run sees the same steps it would headless, at normal speed.
+  bool stepsAtRealTime = false;
+  StepDriver* driver = nullptr;
   std::string screenshotPath;  // the last frame as PNG ("" for none)
 };
 
@@ -40,12 +58,18 @@ class GameWindow {
   Event<bool> focusChanged;  // true when focus comes back
   Renderer* renderer() { return renderer_.get(); }
   Window* window() { return window_.get(); }
+  ServiceOverlay* overlay() { return overlay_.get(); }
+  WindowListener* listener();  // where window input goes first (for scripted presses)
 
   // Sets every canvas of the scene to the framebuffer's size in pixels.
   static void sizeCanvases(const Engine& engine, int width, int height);
 
  private:
   bool saveScreenshot(const std::string& path) const;
+  void step(float seconds, StepDriver* driver);
+  // The steps this frame takes: none, one of the given seconds, or as many
+  // fixed ones as real time asks.
+  int stepsFor(const GameWindowRun& run, float realSeconds, float& stepSeconds);
 
   Engine& engine_;
   Joystick& joystick_;
@@ -53,6 +77,9 @@ class GameWindow {
   std::unique_ptr<Window> window_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<InputRouter> input_;
+  std::unique_ptr<ServiceOverlay> overlay_;
+  std::unique_ptr<OverlayInputGate> gate_;
+  float owedSeconds_ = 0;
   CameraFollow cameraFollow_;
 };
 

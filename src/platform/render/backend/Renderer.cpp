@@ -1,7 +1,7 @@
 // The frame: gather on the CPU (meshes, particles, UI), then the GPU passes
 // in order: sun depth (High), opaque, ground shadows (Medium), blended,
 // particles, the stretch onto the window when the scene is drawn smaller,
-// and the UI at the window's own resolution.
+// and the UI (widgets, joystick, overlay) at the window's own resolution.
 #include "platform/render/Renderer.h"
 
 #include <GLES3/gl3.h>
@@ -133,6 +133,7 @@ void Renderer::Backend::render(const Engine& engine, const RenderFrame& frame) {
   drawList.rebuild(engine);
   ui.build(drawList, uiBatch);
   if (frame.joystick) ui.addJoystick(*frame.joystick, uiBatch);
+  if (frame.overlay) ui.addOverlay(*frame.overlay, uiBatch);
   stats.uiTriangles = uiBatch.triangleCount();
   stats.drawCalls += uiPass.draw(uiBatch, atlas, width, height);
   clock.lap(stats.passes.uiMs);
