@@ -5,7 +5,9 @@
 // turns in rounds; each pass is also timed on its own. Also the CPU gather
 // of 30,000 renderers, searched each frame against the list they keep.
 // --shots=DIR writes the scene at each level as PNGs instead; --scene=NAME
-// measures another scene. Needs a display; without one it runs itself
+// measures another scene. On City a bot match is one more path: the bot
+// plays 45 s undrawn first, then each frame is its turn, the tick and the
+// draw, a grown tornado among flying wreckage. Needs a display; without one it runs itself
 // again under xvfb-run.
 #include <benchmark/benchmark.h>
 
@@ -34,6 +36,7 @@
 #include "platform/window/CameraFollow.h"
 #include "platform/window/GameWindow.h"
 #include "platform/window/Window.h"
+#include "runner/MatchBot.h"
 
 namespace {
 
@@ -56,10 +59,12 @@ struct Path {
   int level = 1;
   bool instanced = true;
   bool floor = false;  // no camera: the clear, the HUD and the swap only
+  bool bot = false;    // the bot plays the match while it is drawn
   double medianMs = 0;
   double cpuMsPerFrame = 0;  // the process's CPU time (every driver thread), per frame
   double drawCalls = 0;
   size_t meshes = 0;
+  double particles = 0;      // drawn per frame, on average
   PassTimes passes;          // medians with each pass waited for
 };
 std::vector<Path> g_paths;
@@ -104,10 +109,13 @@ void buildGrid(Engine& engine) {
   }
 }
 
+constexpr int kMatchLeadInFrames = 2700;  // the countdown and 41 s of wrecking, played undrawn
+
 struct Stage {
   struct Scene {
     std::unique_ptr<Game> game;
     CameraFollow follow;
+    std::unique_ptr<MatchBot> bot;
   };
   MemoryPreferenceStore store;
   std::map<std::string, Scene> scenes;  // one running game per scene measured
@@ -135,8 +143,9 @@ struct Stage {
 
   // The named scene's game (a generated grid when the game has no such
   // scene), started and past its first frames when first shown.
-  Game& show(const std::string& name) {
-    auto [found, made] = scenes.try_emplace(name);
+  // With `bot`, a game of its own where the bot plays, past its lead-in.
+  Game& show(const std::string& name, bool bot = false) {
+    auto [found, made] = scenes.try_emplace(bot ? name + " (bot)" : name);
     current = &found->second;
     if (made) {
       GameConfig gameConfig;
@@ -144,13 +153,18 @@ struct Stage {
       current->game = std::make_unique<Game>(store, gameConfig);
       Engine& engine = current->game->engine();
       if (!engine.hasScene(name) || !engine.loadSceneNow(name)) buildGrid(engine);
-      for (int i = 0; i < 30; ++i) step();
+      step();
+      if (bot && MatchBot::canPlay(engine)) current->bot = std::make_unique<MatchBot>(engine);
+      for (int i = 0; i < (current->bot ? kMatchLeadInFrames : 30); ++i) step();
     }
     return *current->game;
   }
 
   void step() {
+    MatchBot* bot = current->bot && !current->bot->over() ? current->bot.get() : nullptr;
+    if (bot) bot->steer();
     current->game->engine().tick(1.0f / 60.0f);
+    if (bot) bot->observe();
     current->follow.update(current->game->engine(), 1.0f / 60.0f);
   }
 
@@ -181,12 +195,12 @@ Stage* g_stage = nullptr;
 // What one path gathers over the rounds.
 struct PathSamples {
   std::vector<double> frameMs;
-  double cpuMs = 0, calls = 0;
+  double cpuMs = 0, calls = 0, particles = 0;
   std::vector<double> passLanes[8];
 };
 
 void takeRound(Stage& stage, Path& path, PathSamples& samples) {
-  stage.show(path.scene);
+  stage.show(path.scene, path.bot);
   stage.renderer->setQualityLevel(path.level);
   stage.renderer->setInstancing(path.instanced);
   if (path.floor) stage.showCameras(false);
@@ -196,6 +210,7 @@ void takeRound(Stage& stage, Path& path, PathSamples& samples) {
     stage.step();
     samples.frameMs.push_back(stage.frameMs());
     samples.calls += static_cast<double>(stage.renderer->stats().drawCalls);
+    samples.particles += static_cast<double>(stage.renderer->stats().particles);
   }
   samples.cpuMs += processCpuMs() - cpuBefore;
   path.meshes = stage.renderer->stats().meshInstances;
@@ -217,6 +232,7 @@ void summarise(Path& path, const PathSamples& samples) {
   path.medianMs = median(samples.frameMs);
   path.cpuMsPerFrame = samples.cpuMs / frames;
   path.drawCalls = samples.calls / frames;
+  path.particles = samples.particles / frames;
   double* slots[8] = {&path.passes.clearMs,     &path.passes.gatherMs,    &path.passes.shadowMs, &path.passes.opaqueMs,
                       &path.passes.blendedMs,   &path.passes.particlesMs, &path.passes.stretchMs, &path.passes.uiMs};
   for (int lane = 0; lane < 8; ++lane) *slots[lane] = median(samples.passLanes[lane]);
@@ -237,13 +253,14 @@ void BM_FramesInRounds(benchmark::State& state) {
   }
 }
 
-void addPath(std::string label, std::string scene, int level, bool instanced, bool floor) {
+void addPath(std::string label, std::string scene, int level, bool instanced, bool floor, bool bot = false) {
   Path path;
   path.label = std::move(label);
   path.scene = std::move(scene);
   path.level = level;
   path.instanced = instanced;
   path.floor = floor;
+  path.bot = bot;
   g_paths.push_back(path);
 }
 
@@ -252,6 +269,7 @@ void registerPaths(const std::string& scene) {
   for (int level = 0; level < 3; ++level) addPath(kLevelNames[level], scene, level, true, false);
   addPath("Medium, one draw per object", scene, 1, false, false);
   if (scene == "City") addPath("MegaCity Medium", "MegaCity", 1, true, false);
+  if (scene == "City") addPath("Medium, bot match", "City", 1, true, false, true);
   benchmark::RegisterBenchmark("BM_FramesInRounds", BM_FramesInRounds)->Iterations(1)->Unit(benchmark::kSecond);
 }
 
@@ -277,6 +295,11 @@ void printFrames() {
     std::printf("  one draw per object takes %.2fx the time of instanced\n", oneByOne->medianMs / medium->medianMs);
   if (medium && mega && medium->medianMs > 0)
     std::printf("  MegaCity takes %.2fx the time of City at Medium\n", mega->medianMs / medium->medianMs);
+  const Path* match = findPath("Medium, bot match");
+  if (medium && match && medium->medianMs > 0)
+    std::printf("  the bot match (grown tornado, wreckage swept round it: %.0f particles a frame against %.0f) takes "
+                "%.2fx the time of the still City at Medium\n",
+                match->particles, medium->particles, match->medianMs / medium->medianMs);
 }
 
 void printPasses() {

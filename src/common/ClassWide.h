@@ -29,6 +29,8 @@ struct ClassWideValues {
   Ref<SoundManager> emissor;                     // the scene's emitter, shared by the whole program
   std::shared_ptr<InterstitialAd> interstitial;  // replaced by every request
   int32_t matchesSinceLast = 0;                  // matches since the last interstitial; not saved
+  double lastImpactBuzz = -1e9;                  // unscaled time an impact last vibrated the device
+  Ref<Camera> shakenCamera;                      // the camera impacts shake, looked up again only once it is off
 };
 
 extern ClassWideValues classWide;

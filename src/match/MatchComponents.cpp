@@ -7,7 +7,9 @@
 #include "match/AtivadorUIPerk.h"
 #include "match/CellPhonePropRotator.h"
 #include "match/DestroyObjectScript.h"
+#include "match/Collapse.h"
 #include "match/GameManagerScript.h"
+#include "match/GrowthPulse.h"
 #include "match/ObjectRotator.h"
 #include "match/ObjetoDestruivel.h"
 #include "match/ParticleEffectsTornado.h"
@@ -16,6 +18,7 @@
 #include "match/PontuacaoScript.h"
 #include "match/PowerUpSpawner.h"
 #include "match/SpawnPointsGame.h"
+#include "match/ImpactShake.h"
 #include "platform/EngineDoor.h"
 
 namespace ww {
@@ -25,10 +28,13 @@ void registerMatchComponents() {
   r.addDescribed<PlayerTornado>("PlayerTornado");
   r.addDescribed<AtivadorUIPerk>("AtivadorUIPerk");
   r.addDescribed<ParticleEffectsTornado>("ParticleEffectsTornado");
+  r.addDescribed<GrowthPulse>("GrowthPulse");
 
   r.addDescribed<ObjetoDestruivel>("ObjetoDestruivel");
   r.addDescribed<DestroyObjectScript>("DestroyObjectScript");
   r.addDescribed<AlteradorDeTamanho>("AlteradorDeTamanho");
+  r.addDescribed<ImpactShake>("ImpactShake");
+  r.addDescribed<Collapse>("Collapse");
 
   r.addDescribed<PontuacaoScript>("PontuacaoScript");
   r.addDescribed<GameManagerScript>("GameManagerScript");

@@ -34,7 +34,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& out) {
                  "  set KEY int|float|text VALUE write a saved key\n"
                  "  load SCENE                   load a scene directly");
   app.add_flag("--dump-prefs", out.dumpPrefs, "print every saved key at exit as one JSON object");
-  app.add_flag("--bot", out.bot, "let the bot play the map to its results");
+  app.add_flag("--bot", out.bot, "let the bot play the map to its results (with --screenshot: the frames shown)");
   app.add_option("--soak", out.soak,
                  "play N bot matches on one store (maps and seeds alternating from --seed), checking\n"
                  "the saved state after each; prints one summary line, exits 1 on any violation")

@@ -44,9 +44,14 @@ class MatchPrefabs {
                  {"durationOfAnim", kNukeGrowSeconds}, {"growAnimation", true}};
     return {{"name", "ExplosaoNuke"}, {"tag", "bombaAtomica"},
             {"components", Json::array({sphere, grow, fireball,
-                                        ParticleRecipes::blast("#FF7043", 160, kNukeRadius, 2.5)})},
+                                        ParticleRecipes::blast("#FF7043", 160, kNukeRadius, 2.5), nukeJolt()})},
             {"children", Json::array({{{"name", "Cogumelo"}, {"position", vec3(0, kNukeRadius * 0.6, 0)},
                                        {"components", Json::array({ParticleRecipes::smoke(kNukeRadius)})}}})}};
+  }
+
+  // The nuke's jolt: the heaviest shake in the game, and a buzz.
+  static Json nukeJolt() {
+    return {{"type", "ImpactShake"}, {"strength", 2.2}, {"duration", 1.2}, {"vibrate", true}};
   }
 
   // A barrel that blows up when the tornado's body hits it.

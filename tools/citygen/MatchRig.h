@@ -59,6 +59,7 @@ class MatchRig {
                                               {"radius", kTornadoRadius * 0.75}, {"height", kTornadoHeight}},
                                              {{"type", "Rigidbody"}}})}};
     children.push_back(debrisRing());
+    children.push_back(dustSkirt());
     children.push_back(body);
     return {{"id", "tornado"}, {"name", "Tornado"}, {"tag", "Player"}, {"position", vec3(start.x, 0, start.z)},
             {"scale", 0.5},
@@ -147,7 +148,10 @@ class MatchRig {
                                  funnelLayer("funilBase" + n, "FunilBase", 0.5, look.funnel, 40, 0.7, 12, 2.5),
                                  funnelLayer("funilMeio" + n, "FunilMeio", 2.8, look.funnelTop, 34, 1.2, 18, 2.5),
                                  funnelLayer("funilTopo" + n, "FunilTopo", 5.0, look.particles, 28, 1.8, 20, 2)});
-    Json model = {{"id", "skinTornado" + n}, {"name", "Skin" + skin.nameEn}, {"children", children}};
+    // Each growth shows at once: the whole look swells a little and eases back.
+    Json pulse = {{"type", "GrowthPulse"}, {"swell", 0.12}, {"duration", 0.35}};
+    Json model = {{"id", "skinTornado" + n}, {"name", "Skin" + skin.nameEn}, {"components", Json::array({pulse})},
+                  {"children", children}};
     if (index != 0) model["active"] = false;
     return model;
   }
@@ -163,8 +167,10 @@ class MatchRig {
       bool upper;
       const char* alpha;
     };
-    static constexpr Shell kShells[] = {{"Pe", 0, 2.4, 1.3, 0.1, false, "E0"},
-                                        {"Corpo", 1.3, 4.6, 2.5, -0.15, false, "D0"},
+    // The two lower cones are solid and cast the funnel's shadow, so the
+    // column keeps a clear outline against roads and roofs at any size.
+    static constexpr Shell kShells[] = {{"Pe", 0, 2.4, 1.3, 0.1, false, "FF"},
+                                        {"Corpo", 1.3, 4.6, 2.5, -0.15, false, "FF"},
                                         {"Ombro", 3.2, 6.6, 3.6, 0.15, true, "C0"},
                                         {"Copa", 5.0, 8.0, 4.6, 0, true, "A8"}};
     Json parts = Json::array();
@@ -174,6 +180,7 @@ class MatchRig {
                        vec3(shell.offsetX, shell.bottom + height / 2, 0), vec3(180, 0, 0),
                        vec3(shell.width, height, shell.width));
       if (look.striped) cone["detail"] = "stripes";
+      if (!shell.upper) cone["castsShadows"] = true;
       parts.push_back({{"name", std::string("Funil") + shell.name}, {"components", Json::array({cone})}});
     }
     // The core reads the column as solid through the paler shells; a skin
@@ -234,6 +241,17 @@ class MatchRig {
     debris["startSize"] = 0.45;
     return {{"id", "poeiraBase"}, {"name", "PoeiraBase"}, {"position", vec3(0, 0.2, 0)}, {"rotation", vec3(-90, 0, 0)},
             {"components", Json::array({debris})}};
+  }
+
+  // A low ring of dust rolling out round the foot, wider than the funnel:
+  // it marks where the tornado touches the ground and widens as it grows.
+  static Json dustSkirt() {
+    Json dust = ParticleRecipes::funnel("#9C8466", 36, 1.6, 82, 1.6);
+    dust["lifetime"] = 1.3;
+    dust["startSize"] = 1.1;
+    dust["color"] = "#9C8466C0";
+    return {{"id", "saiaPoeira"}, {"name", "SaiaPoeira"}, {"position", vec3(0, 0.1, 0)}, {"rotation", vec3(-90, 0, 0)},
+            {"components", Json::array({dust})}};
   }
 
   static Json funnelLayer(const std::string& id, const std::string& name, double height, const std::string& color,

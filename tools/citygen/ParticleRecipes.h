@@ -1,5 +1,5 @@
 // The particle systems the map uses, as scene-data components: bursts of
-// dust and debris, lingering smoke, blasts, sparkles and the tornado's
+// dust, wreckage swept up into the tornado, lingering smoke, blasts, sparkles and the tornado's
 // funnels. Sizes scale with the thing that emits them.
 #pragma once
 #include <algorithm>
@@ -18,6 +18,35 @@ class ParticleRecipes {
             {"duration", 1}, {"lifetime", 1.2}, {"startSize", num(0.3 + extent * 0.12)},
             {"speed", num(2 + extent * 0.25)}, {"shape", "sphere"}, {"shapeRadius", num(0.3 + extent * 0.3)},
             {"color", color + "FF"}, {"endColor", color + "00"}};
+  }
+
+  // Pieces of a wrecked thing in its own colours, thrown out and then drawn
+  // up and round the tornado (the camera's follow target) until they fade
+  // into dust. Bigger things throw more and bigger pieces; the orbit is in
+  // units of the tornado's size, so it hugs the funnel at every size.
+  static Json wreckage(const std::string& color, const std::string& secondColor, const std::string& dustColor,
+                       double extent) {
+    const int pieces = std::clamp(static_cast<int>(4 + extent * 1.5), 4, 48);
+    Json system = {{"type", "ParticleSystem"}, {"emissionRate", 0}, {"burstCount", pieces}, {"maxParticles", pieces},
+                   {"looping", false}, {"duration", 1}, {"lifetime", 3.4},
+                   {"startSize", num(std::clamp(0.14 + extent * 0.05, 0.14, 1.6))},
+                   {"speed", num(2.5 + extent * 0.2)}, {"shape", "sphere"}, {"shapeRadius", num(0.2 + extent * 0.25)},
+                   {"color", color + "FF"}, {"endColor", dustColor + "00"},
+                   {"attractToFollowTarget", true}, {"pullSeconds", 0.9}, {"orbitRadius", 2.4},
+                   {"orbitTurnsPerSecond", 0.9}, {"orbitRise", 8}};
+    if (!secondColor.empty()) system["secondaryColor"] = secondColor + "FF";
+    return system;
+  }
+
+  // The cloud a building crumbles into as it sinks: dust rolling out low
+  // from its whole footprint.
+  static Json collapseDust(const std::string& color, double footprint) {
+    const int burst = std::clamp(static_cast<int>(20 + footprint * 2), 20, 90);
+    return {{"type", "ParticleSystem"}, {"emissionRate", num(burst * 0.8)}, {"burstCount", burst},
+            {"maxParticles", burst * 3}, {"looping", false}, {"duration", 1.4}, {"lifetime", 2.0},
+            {"startSize", num(1.0 + footprint * 0.12)}, {"speed", num(1.5 + footprint * 0.08)}, {"shape", "cone"},
+            {"shapeAngle", 75}, {"shapeRadius", num(footprint * 0.5)},
+            {"color", color + "E0"}, {"endColor", color + "00"}};
   }
 
   // Smoke rising from rubble for as long as the rubble lasts.

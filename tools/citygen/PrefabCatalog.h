@@ -47,8 +47,14 @@ class PrefabCatalog {
     if (!removed.empty()) destructible["filhosParaDestruir"] = removed;
     children.push_back({{"id", "poeira"}, {"name", "Poeira"}, {"active", false},
                         {"position", vec3(0, k.size.y * 0.4, 0)},
-                        {"components", Json::array({ParticleRecipes::dust(k.dustColor, extent)})}});
+                        {"components", Json::array({ParticleRecipes::dust(k.dustColor, extent),
+                                                    ParticleRecipes::wreckage(k.color, pieceColor(k), k.dustColor, extent),
+                                                    impact(k)})}});
     destructible["explosoesParaSeremDestruidas"] = Json::array({idRef("poeira")});
+    if (k.fadeable) {
+      children.push_back(collapse(k));
+      destructible["explosoesParaSeremDestruidas"].push_back(idRef("desabamento"));
+    }
     if (k.leavesRubble) {
       children.push_back(rubble(k, extent));
       destructible["efeitosQueFicam"] = Json::array({idRef("escombros")});
@@ -80,6 +86,40 @@ class PrefabCatalog {
     mesh["meshScale"] = vec3(part.scale);
     return {{"id", part.name}, {"name", displayName(part.name)}, {"position", vec3(part.offset)},
             {"components", Json::array({mesh})}};
+  }
+
+  // The second colour of a kind's pieces: its stripes, else its first part.
+  static std::string pieceColor(const DestructibleKind& k) {
+    if (!k.secondaryColor.empty()) return k.secondaryColor;
+    return k.parts.empty() ? std::string() : k.parts.front().color;
+  }
+
+  // The jolt of the wreck, by the size the tornado needed for it: a nudge
+  // for street clutter up to a heavy shake for the stadium; buildings and
+  // up vibrate the device.
+  static Json impact(const DestructibleKind& k) {
+    return {{"type", "ImpactShake"}, {"strength", num(0.04 + k.threshold * 0.07)},
+            {"duration", num(0.25 + k.threshold * 0.04)}, {"vibrate", k.threshold >= kBuzzFromThreshold}};
+  }
+  static constexpr float kBuzzFromThreshold = 5.0f;
+
+  // A tall thing does not blink out: a copy of its body sinks into the
+  // ground, leaning, inside a cloud of dust, for as long as its effects run.
+  static Json collapse(const DestructibleKind& k) {
+    Json body = {{"type", "MeshRenderer"}, {"mesh", k.mesh}, {"color", k.color}, {"castsShadows", false}};
+    if (!k.secondaryColor.empty()) body["secondaryColor"] = k.secondaryColor;
+    if (!k.detail.empty()) body["detail"] = k.detail;
+    body["fadeable"] = true;
+    body["meshOffset"] = vec3(0, k.meshScale.y / 2, 0);
+    body["meshScale"] = vec3(k.meshScale);
+    Json fall = {{"type", "Collapse"}, {"depth", num(k.meshScale.y * 1.05)}, {"duration", 1.4},
+                 {"lean", 5}};
+    const double footprint = std::max(k.size.x, k.size.z);
+    Json cloud = {{"name", "Nuvem"}, {"position", vec3(0, 0.5, 0)}, {"rotation", vec3(-90, 0, 0)},
+                  {"components", Json::array({ParticleRecipes::collapseDust(k.dustColor, footprint)})}};
+    Json sinking = {{"name", "Corpo"}, {"components", Json::array({body, fall})}};
+    return {{"id", "desabamento"}, {"name", "Desabamento"}, {"active", false},
+            {"children", Json::array({sinking, cloud})}};
   }
 
   static Json rubble(const DestructibleKind& k, double extent) {

@@ -2,6 +2,7 @@
 // and a channel, so neighbouring serials land far apart.
 #include "platform/render/ParticlePath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ww {
@@ -55,6 +56,23 @@ Vec3 funnelPosition(const ParticleShapeSettings& s, uint64_t serial, float age) 
 }
 
 }  // namespace
+
+float ParticlePath::pullShare(float pullSeconds, float age) {
+  if (!(pullSeconds > 0)) return 1;
+  const float t = std::clamp(age / pullSeconds, 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+Vec3 ParticlePath::orbitOffset(const ParticleOrbit& orbit, uint64_t serial, float age, float lifeShare,
+                               float targetScale) {
+  const float scale = std::abs(targetScale);
+  const float climb = std::clamp(0.1f + 0.3f * fraction(serial, 8) + 0.6f * lifeShare, 0.0f, 1.0f);
+  const float height = orbit.rise * scale * climb;
+  const float taper = 0.35f + 0.65f * climb;
+  const float radius = orbit.radius * scale * taper * (0.8f + 0.4f * fraction(serial, 9));
+  const float azimuth = 2 * kPi * (fraction(serial, 10) + orbit.turnsPerSecond * age);
+  return {radius * std::cos(azimuth), height, radius * std::sin(azimuth)};
+}
 
 float ParticlePath::fraction(uint64_t serial, uint32_t channel) {
   const uint64_t bits = mix(serial * 0x9e3779b97f4a7c15ull + channel + 1);

@@ -1,6 +1,7 @@
 // What each graphics quality level costs and shows: the 3D scene's resolution
 // as a fraction of the window, the kind of shadows, and the share of live
-// particles that are drawn. Levels are the app's indices (0 Low, 1 Medium,
+// particles that are drawn, with a ceiling on the particles pulled round a
+// target (wreckage swept into the tornado) however much is wrecked at once. Levels are the app's indices (0 Low, 1 Medium,
 // 2 High); anything out of range draws as the nearest level.
 #pragma once
 
@@ -17,6 +18,7 @@ struct QualityProfile {
   float resolutionScale = 0.85f;  // 3D scene pixels per window pixel, each axis
   ShadowMode shadows = ShadowMode::planar;
   float particleBudget = 0.6f;    // fraction of each emitter's live particles drawn
+  int attractedParticles = 1500;  // at most this many attracted particles a frame
 
   static QualityProfile forLevel(int level);
 };

@@ -13,6 +13,9 @@ namespace ww {
 namespace {
 
 constexpr float kMinimumNearClip = 0.001f;
+constexpr float kPi = 3.14159265358979f;
+constexpr float kShakeHertz[3] = {23.0f, 19.0f, 29.0f};  // a different beat per axis, so it never reads as a line
+constexpr float kShakeNormal = 0.651f;  // 1 / |(1, 0.6, 1)|: the strength bounds the whole offset
 
 }  // namespace
 
@@ -41,8 +44,28 @@ Vec3 Camera::followAngles() const {
   return {transform().eulerAngles().x, yaw, 0};
 }
 
+void Camera::shake(float strength, float seconds) {
+  if (!(strength > 0) || !(seconds > 0)) return;
+  const double now = engine().time().time();
+  const float left = shakeSeconds_ - static_cast<float>(now - shakeStart_);
+  const float strengthNow = left > 0 ? shakeStrength_ * left / shakeSeconds_ : 0;
+  if (strengthNow >= strength) return;
+  shakeStrength_ = strength;
+  shakeSeconds_ = seconds;
+  shakeStart_ = now;
+}
+
+Vec3 Camera::shakeOffset() const {
+  if (shakeStrength_ <= 0 || engine().time().timeScale() <= 0) return Vec3(0);
+  const float elapsed = static_cast<float>(engine().time().time() - shakeStart_);
+  if (elapsed < 0 || elapsed >= shakeSeconds_) return Vec3(0);
+  const float amplitude = shakeStrength_ * (1 - elapsed / shakeSeconds_) * followZoom();
+  return amplitude * kShakeNormal * Vec3(std::sin(2 * kPi * kShakeHertz[0] * elapsed), std::sin(2 * kPi * kShakeHertz[1] * elapsed + 1.3f) * 0.6f,
+                          std::sin(2 * kPi * kShakeHertz[2] * elapsed + 2.1f));
+}
+
 Mat4 Camera::viewMatrix() const {
-  const Vec3 eye = transform().position();
+  const Vec3 eye = transform().position() + shakeOffset();
   return glm::lookAt(eye, eye + transform().forward(), transform().up());
 }
 

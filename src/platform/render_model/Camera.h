@@ -43,7 +43,15 @@ class Camera : public Component {
   float followZoomPerScale() const { return followZoomPerScale_; }
   float followZoom() const;
 
-  Mat4 viewMatrix() const;
+  // A short shake of the view for an impact: `strength` world units at its
+  // start (times the follow zoom, so it reads the same as the view pulls
+  // back), fading to nothing over `seconds` of scaled time. A weaker shake
+  // does not cut a stronger one short. While time stands still (paused) the
+  // view holds steady and the shake waits.
+  void shake(float strength, float seconds);
+  Vec3 shakeOffset() const;  // what the view is moved by now
+
+  Mat4 viewMatrix() const;  // includes the shake
   Mat4 projectionMatrix(float aspect) const;  // aspect = width / height
 
   // The first made of the enabled cameras on active objects (read from the
@@ -66,6 +74,9 @@ class Camera : public Component {
   float followDistance_ = 12;
   float followHeight_ = 14;
   float followZoomPerScale_ = 0.3f;
+  float shakeStrength_ = 0;
+  float shakeSeconds_ = 0;
+  double shakeStart_ = 0;  // scaled time when the running shake began
 };
 
 }  // namespace ww

@@ -25,6 +25,13 @@ void ParticleSystem::setMaxParticles(int count) {
   while (particleCount() > maxParticles_) particles_.pop_front();
 }
 
+void ParticleSystem::setOrbit(const ParticleOrbit& orbit) {
+  pullSeconds_ = orbit.pullSeconds;
+  orbitRadius_ = orbit.radius;
+  orbitTurnsPerSecond_ = orbit.turnsPerSecond;
+  orbitRise_ = orbit.rise;
+}
+
 float ParticleSystem::duration() const { return duration_ > kMinimumDuration ? duration_ : kMinimumDuration; }
 
 void ParticleSystem::play() {

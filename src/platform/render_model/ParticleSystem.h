@@ -14,6 +14,11 @@
 // particles run out. Playing on enable is the default; switching the system
 // off clears its particles. Systems switched on keep themselves on their
 // engine's list for the drawer.
+//
+// Attraction (for the drawer): each particle leaves on its shape's path and
+// is drawn over `pullSeconds` onto an orbit round a moving target, climbing
+// it as it ages, so wreckage can be swept up into a funnel. The target is
+// the `attractor` object, or the camera's follow target when told so.
 #pragma once
 #include <cstdint>
 #include <deque>
@@ -21,6 +26,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render_model/LiveList.h"
+#include "platform/render_model/ParticleOrbit.h"
 #include "platform/render_model/ParticleShape.h"
 
 namespace ww {
@@ -67,6 +73,21 @@ class ParticleSystem : public Component {
   float shapeAngle() const { return shapeAngle_; }    // cone and funnel half-angle, degrees
   float shapeRadius() const { return shapeRadius_; }  // emitter radius
   void setShapeSize(float angleDegrees, float radius) { shapeAngle_ = angleDegrees; shapeRadius_ = radius; }
+
+  // Pieces of two colours: with a secondary colour (alpha above 0) about
+  // half the particles start in it instead.
+  Color secondaryColor() const { return secondaryColor_; }
+  void setSecondaryColor(Color color) { secondaryColor_ = color; }
+  bool hasSecondaryColor() const { return secondaryColor_.a > 0; }
+
+  // Attraction.
+  GameObject* attractor() const { return attractor_.get(); }
+  void setAttractor(GameObject* target) { attractor_ = Ref<GameObject>(target); }
+  bool attractsToFollowTarget() const { return attractToFollowTarget_; }
+  void setAttractToFollowTarget(bool attract) { attractToFollowTarget_ = attract; }
+  bool attracted() const { return attractToFollowTarget_ || attractor_.get() != nullptr; }
+  ParticleOrbit orbit() const { return {pullSeconds_, orbitRadius_, orbitTurnsPerSecond_, orbitRise_}; }
+  void setOrbit(const ParticleOrbit& orbit);
 
   // Playback.
   void play();   // starts a cycle and its burst; nothing if already playing
@@ -119,6 +140,13 @@ class ParticleSystem : public Component {
   ParticleShape shape_ = ParticleShape::cone;
   float shapeAngle_ = 25;
   float shapeRadius_ = 0.5f;
+  Color secondaryColor_ = {0, 0, 0, 0};
+  Ref<GameObject> attractor_;
+  bool attractToFollowTarget_ = false;
+  float pullSeconds_ = 0.8f;
+  float orbitRadius_ = 1.0f;
+  float orbitTurnsPerSecond_ = 0.7f;
+  float orbitRise_ = 6.0f;
 
   bool playing_ = false;
   double clock_ = 0;       // seconds simulated so far

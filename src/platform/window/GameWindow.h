@@ -6,6 +6,7 @@
 // level with the platform's overlay (ads, game-services panels) on top, the
 // vsync-paced swap. Depends on core, render, ui, input, app, ads, game_services.
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 

@@ -45,6 +45,8 @@ TEST(QualityProfile, EachLevelChangesResolutionShadowsAndParticles) {
   EXPECT_FLOAT_EQ(low.particleBudget, 0.25f);
   EXPECT_FLOAT_EQ(medium.particleBudget, 0.6f);
   EXPECT_FLOAT_EQ(high.particleBudget, 1.0f);
+  EXPECT_LT(low.attractedParticles, medium.attractedParticles);
+  EXPECT_LT(medium.attractedParticles, high.attractedParticles);
   EXPECT_EQ(QualityProfile::forLevel(-3).level, 0);
   EXPECT_EQ(QualityProfile::forLevel(7).level, 2);
 }

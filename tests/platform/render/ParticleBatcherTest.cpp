@@ -1,7 +1,8 @@
 // Particles as billboards: the quality budget keeps a stable share of each
 // emitter's particles, colours run from start to end over life, paths
-// follow the emitter's shape and transform, and switched-off emitters draw
-// nothing.
+// follow the emitter's shape and transform, attracted particles are swept
+// onto an orbit round a target that moves and grows, and switched-off
+// emitters draw nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -88,6 +89,78 @@ TEST_F(ParticleBatcherTest, FunnelClimbsAndWidensAlongTheEmittersForward) {
     EXPECT_GT(p.position.y, 1.0f);
     EXPECT_LT(glm::length(Vec2(p.position.x - 10, p.position.z)), 4.0f);
   }
+}
+
+TEST_F(ParticleBatcherTest, AttractedParticlesLeaveOnTheirPathThenRideRoundTheTarget) {
+  GameObject& tornado = engine.createObject("tornado");
+  tornado.transform().setPosition({20, 0, 0});
+  ParticleSystem& wreck = emitter({0, 1, 0}, 30);
+  wreck.setShape(ParticleShape::sphere);
+  wreck.setAttractor(&tornado);
+  wreck.setOrbit({0.5f, 2.0f, 1.0f, 6.0f});
+  wreck.setLifetime(3);
+
+  wreck.simulate(0.0001f);
+  for (const ParticleInstance& p : build(1)) EXPECT_LT(glm::length(p.position - Vec3(0, 1, 0)), 1.0f) << "born at the wreck";
+
+  // Pulled in: every piece is within the orbit's reach of the tornado, above
+  // the ground and below the top of the climb; moving and growing the
+  // tornado takes the pieces along.
+  wreck.simulate(1.0f);
+  const auto withinOrbit = [&](Vec3 centre, float scale) {
+    for (const ParticleInstance& p : build(1)) {
+      const Vec3 offset = p.position - centre;
+      EXPECT_LE(glm::length(Vec2(offset.x, offset.z)), 2.0f * 1.2f * scale + 1e-3f);
+      EXPECT_GT(offset.y, 0.0f);
+      EXPECT_LE(offset.y, 6.0f * scale + 1e-3f);
+    }
+  };
+  withinOrbit({20, 0, 0}, 1);
+  const float sizeRoundSmall = build(1).at(0).size;
+  tornado.transform().setPosition({-5, 0, 30});
+  tornado.transform().setLocalScale(Vec3(4));
+  withinOrbit({-5, 0, 30}, 4);
+  EXPECT_NEAR(build(1).at(0).size, sizeRoundSmall * 2, 1e-4f) << "pieces swell with the root of the target's scale";
+
+  // It turns: the same piece a moment later is elsewhere on the orbit.
+  const Vec3 before = build(1).at(0).position;
+  wreck.simulate(0.25f);
+  EXPECT_GT(glm::length(build(1).at(0).position - before), 0.5f);
+}
+
+TEST_F(ParticleBatcherTest, FollowTargetAttractionAndTheCapOnAttractedParticles) {
+  GameObject& tornado = engine.createObject("tornado");
+  tornado.transform().setPosition({50, 0, 0});
+  ParticleSystem& free = emitter({0, 0, 0}, 100);
+  ParticleSystem& swept = emitter({0, 0, 0}, 100);
+  swept.setAttractToFollowTarget(true);
+  swept.setOrbit({0.1f, 1.0f, 1.0f, 5.0f});
+  free.simulate(1);
+  swept.simulate(1);
+
+  const auto nearTornado = [&] {
+    size_t near = 0;
+    for (const ParticleInstance& p : build(1)) near += glm::length(p.position - Vec3(50, 0, 0)) < 10 ? 1 : 0;
+    return near;
+  };
+  EXPECT_EQ(nearTornado(), 0u) << "no follow target: on their own paths";
+  batcher.setFollowTarget(&tornado);
+  EXPECT_EQ(nearTornado(), 100u);
+
+  batcher.setAttractedCap(30);
+  EXPECT_EQ(build(1).size(), 130u) << "the cap thins attracted particles only";
+  EXPECT_EQ(nearTornado(), 30u);
+}
+
+TEST_F(ParticleBatcherTest, SecondaryColourTakesAboutHalfThePieces) {
+  ParticleSystem& system = emitter({0, 0, 0}, 400);
+  system.setColors({1, 0, 0, 1}, {1, 0, 0, 0});
+  system.setSecondaryColor({0, 0, 1, 1});
+  system.simulate(0.0001f);
+  size_t blue = 0;
+  for (const ParticleInstance& p : build(1)) blue += p.color[2] > 200 ? 1 : 0;
+  EXPECT_GT(blue, 150u);
+  EXPECT_LT(blue, 250u);
 }
 
 TEST_F(ParticleBatcherTest, SwitchedOffEmittersDrawNothing) {

@@ -1,6 +1,10 @@
 // Cameras: which one is active, the view they give, and the follow point.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
 #include "platform/core/Engine.h"
 #include "platform/render_model/Camera.h"
 
@@ -93,6 +97,43 @@ TEST(Camera, FollowTurnsWithTheTargetsYawAndPullsBackAsItGrows) {
   EXPECT_NEAR(camera.followPosition().y, 80, 1e-3);
   player.transform().setLocalScale(Vec3(0.5f));  // never closer than 0.6x... here 0.85x
   EXPECT_NEAR(camera.followPosition().z, -8.5f, 1e-4);
+}
+
+// An impact shakes the view for a moment: it fades to nothing, a weaker
+// shake does not cut a stronger one, and a paused game holds the view still.
+TEST(Camera, ShakeFadesOutAndHoldsStillWhilePaused) {
+  Engine engine;
+  Camera& camera = engine.createObject("mapCamera").addComponent<Camera>();
+  camera.transform().setPosition({0, 10, -10});
+  const Mat4 steady = camera.viewMatrix();
+  const auto largestOffset = [&](float seconds) {
+    float largest = 0;
+    for (float t = 0; t < seconds; t += 0.01f) {
+      engine.tick(0.01f);
+      largest = std::max(largest, glm::length(camera.shakeOffset()));
+    }
+    return largest;
+  };
+
+  camera.shake(1.0f, 0.5f);
+  const float early = largestOffset(0.1f);
+  EXPECT_GT(early, 0.3f);
+  EXPECT_LE(early, 1.0f + 1e-4f);
+  EXPECT_LT(largestOffset(0.3f), early);
+  engine.tick(0.2f);
+  EXPECT_EQ(camera.shakeOffset(), Vec3(0));
+  EXPECT_EQ(camera.viewMatrix(), steady);
+
+  camera.shake(2.0f, 1.0f);
+  camera.shake(0.1f, 0.2f);  // weaker: the strong one runs on
+  EXPECT_GT(largestOffset(0.3f), 0.8f);
+  engine.time().setTimeScale(0);
+  engine.tick(0.1f);
+  EXPECT_EQ(camera.shakeOffset(), Vec3(0)) << "paused";
+  EXPECT_EQ(camera.viewMatrix(), steady);
+  engine.time().setTimeScale(1);
+  EXPECT_GT(largestOffset(0.1f), 0.3f) << "the shake waits out the pause";
+
 }
 
 }  // namespace

@@ -185,6 +185,8 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   stats.fadedMeshes = batches.faded;
   stats.hiddenMeshes = batches.hidden;
   stats.culledMeshes = batches.culled;
+  particleBatcher.setFollowTarget(camera.follow());  // what wreckage is swept round
+  particleBatcher.setAttractedCap(static_cast<size_t>(std::max(0, quality.attractedParticles)));
   particleBatcher.build(ParticleSystem::onIn(engine), quality.particleBudget, particles);
   stats.particles = particles.size();
   clock.lap(stats.passes.gatherMs);
