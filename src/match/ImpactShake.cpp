@@ -11,7 +11,7 @@ namespace {
 
 // The active camera, without a search of the scene per wreck: a city loses
 // dozens of things a second.
-Camera* shakenCamera(const Engine& engine) {
+Camera* shakenCamera(const GameEngine& engine) {
   Camera* camera = classWide.shakenCamera.get();
   if (camera && camera->isActiveAndEnabled()) return camera;
   camera = Camera::active(engine);

@@ -1,11 +1,14 @@
 // The engine's whole door to the game: every engine type, operation and
 // facility game components may use comes through this header, and game code
 // includes no other platform header (the one that wires a running game,
-// game/GameSetup, is the builder side and sees more). Builder internals
-// (dormant objects, the object and component hooks) stay private to the engine.
+// game/GameSetup, is the builder side and sees more). The engine itself comes
+// through as GameEngine, never the whole Engine: setup and hosting (making
+// objects, systems, services, scene sources, the frame loop) stay out of
+// reach, and so do builder internals (dormant objects, the object and
+// component hooks).
 // Depends on: every platform module below; no backend header.
 //
-// Engine operations the game calls (Component::engine() or Engine::current()):
+// GameEngine, reached by Component::engine() or GameEngine::current():
 //   findFirst<T>, findAll<T>, findWithTag, findAllWithTag   lookups of live, active objects
 //   instantiate, destroy, keepAlive                          spawning and lifetime
 //   loadScene, loadSceneAsync, sceneLoaded                   scene changes
@@ -16,9 +19,10 @@
 // Component operations: startSequence, seconds, invoke, getComponent, ...
 #pragma once
 
-// core: objects, components, references, sequences, the type registry
+// core: the game-facing engine, objects, components, references, sequences,
+// the type registry
 #include "platform/core/Component.h"
-#include "platform/core/Engine.h"
+#include "platform/core/GameEngine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LocalDate.h"
 #include "platform/core/Log.h"

@@ -13,7 +13,7 @@
 namespace ww {
 
 PreferenceStore& prefs() {
-  Engine* engine = Engine::current();
+  GameEngine* engine = GameEngine::current();
   if (PreferenceStore* store = engine ? engine->service<PreferenceStore>() : nullptr) return *store;
   // Only reachable when code runs outside a game; keep it working, but say so.
   static MemoryPreferenceStore fallback;

@@ -36,7 +36,7 @@ DailyMissionsManager::DailyMission entry(const char* id, std::vector<int32_t> ta
 }
 
 void notifyBoard() {
-  Engine* engine = Engine::current();
+  GameEngine* engine = GameEngine::current();
   if (DailyMissionsCollect* board = engine ? engine->findFirst<DailyMissionsCollect>() : nullptr)
     board->AtivarNotificacao();
 }
@@ -62,7 +62,7 @@ int DailyMissionsManager::DailyMission::tierForRoll(int32_t roll) {
 }
 
 void DailyMissionsManager::DailyMission::CadastrarNovaMissao(int32_t id) const {
-  Engine* engine = Engine::current();
+  GameEngine* engine = GameEngine::current();
   if (!engine) return;
   writeToSlot(id, tierForRoll(engine->random().range(0, 100)));
 }
@@ -186,7 +186,7 @@ bool DailyMissionsManager::ContarMissao(const std::string& idMissao) {
     if (progress.get() != target) continue;
     // The count is saved either way: a missing or failing pop-up only skips the show.
     try {
-      Engine* engine = Engine::current();
+      GameEngine* engine = GameEngine::current();
       if (MissionCompletedPopUp* popUp = engine ? engine->findFirst<MissionCompletedPopUp>() : nullptr)
         popUp->AtivarPopUp(slot);
     } catch (...) {

@@ -11,6 +11,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -95,6 +96,59 @@ TEST(FolderDependencies, GameCodeSeesTheEngineOnlyThroughItsDoor) {
           EXPECT_EQ(m[1], "platform/EngineDoor.h") << entry.path().filename() << " goes around the door";
     }
   }
+}
+
+// Game code names the engine only as GameEngine and calls none of the
+// operations that set an engine up or host it.
+TEST(FolderDependencies, GameCodeUsesOnlyTheGameFacingEngine) {
+  static const std::regex fullEngine(R"(\bEngine\b|\bEngineBuilders\b)");
+  static const std::regex setupCall(
+      R"((\.|->)\s*(createObject|createDormant|makeLive|discardDormant|objectCount|findByName|findById|)"
+      R"(addSceneSource|hasScene|loadSceneNow|activeSceneName|tick|startSequence|stopSequences|invoke|)"
+      R"(cancelInvokes|runningSequenceCount|addSystem|system|setService)\s*[(<])");
+  for (const std::string& folder : kGameFolders) {
+    for (const auto& entry : fs::directory_iterator(kSource / folder)) {
+      if (entry.path().stem() == "GameSetup") continue;  // the builder side
+      std::ifstream in(entry.path());
+      std::string line;
+      for (int number = 1; std::getline(in, line); ++number) {
+        const std::string code = line.substr(0, line.find("//"));
+        const std::string where = entry.path().filename().string() + ":" + std::to_string(number);
+        EXPECT_FALSE(std::regex_search(code, fullEngine)) << where << " names the whole engine: " << line;
+        EXPECT_FALSE(std::regex_search(code, setupCall)) << where << " calls an engine setup operation: " << line;
+      }
+    }
+  }
+}
+
+namespace {
+
+// Every platform header the door reaches, followed through its includes.
+std::set<std::string> headersBehindTheDoor() {
+  static const std::regex include(R"re(^\s*#\s*include\s+"(platform/[^"]+)")re");
+  std::set<std::string> seen;
+  std::vector<std::string> pending = {"platform/EngineDoor.h"};
+  while (!pending.empty()) {
+    const std::string header = pending.back();
+    pending.pop_back();
+    if (!seen.insert(header).second) continue;
+    std::ifstream in(kSource / header);
+    std::string line;
+    std::smatch m;
+    while (std::getline(in, line))
+      if (std::regex_search(line, m, include)) pending.push_back(m[1]);
+  }
+  return seen;
+}
+
+}  // namespace
+
+TEST(FolderDependencies, TheDoorLetsThroughNoSetupHeader) {
+  const std::set<std::string> reached = headersBehindTheDoor();
+  ASSERT_TRUE(reached.count("platform/core/GameEngine.h")) << "the door no longer reaches the game-facing engine";
+  for (const char* setup : {"platform/core/Engine.h", "platform/core/EngineBuilders.h", "platform/core/SceneSource.h",
+                            "platform/scene_data/SceneBuilder.h"})
+    EXPECT_FALSE(reached.count(setup)) << "the door reaches " << setup;
 }
 
 TEST(FolderDependencies, TheEngineLayerIncludesNothingOfTheGame) {

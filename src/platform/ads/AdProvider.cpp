@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "platform/app/AppServices.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace ww {

@@ -15,7 +15,7 @@
 #include "platform/ads/BannerAd.h"
 #include "platform/ads/InterstitialAd.h"
 #include "platform/ads/RewardedVideo.h"
-#include "platform/core/Engine.h"
+#include "platform/core/EngineSystem.h"
 #include "platform/core/Object.h"
 
 namespace ww {

@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipField.h"
+#include "platform/core/Engine.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace ww {
@@ -45,7 +46,7 @@ FieldError FieldTraits<ClipPtr>::read(const FieldValue& v, ClipPtr& out) {
 // ---- source -----------------------------------------------------------------------
 
 SourceId AudioSource::ensureSource() {
-  AudioSystem* system = engine().system<AudioSystem>();
+  AudioSystem* system = Engine::of(engine()).system<AudioSystem>();
   if (!system) return {};
   if (!hasSource_) {
     source_ = system->backend().createSource();
@@ -60,35 +61,35 @@ void AudioSource::awake() {
 }
 
 void AudioSource::onDestroy() {
-  AudioSystem* system = engine().system<AudioSystem>();
+  AudioSystem* system = Engine::of(engine()).system<AudioSystem>();
   if (system && hasSource_) system->backend().destroySource(source_);
   hasSource_ = false;
 }
 
 void AudioSource::setVolume(float v) {
   volume = std::clamp(v, 0.0f, 1.0f);
-  if (AudioSystem* system = engine().system<AudioSystem>(); system && hasSource_)
+  if (AudioSystem* system = Engine::of(engine()).system<AudioSystem>(); system && hasSource_)
     system->backend().setSourceVolume(source_, volume);
 }
 
 void AudioSource::play() {
-  AudioSystem* system = engine().system<AudioSystem>();
+  AudioSystem* system = Engine::of(engine()).system<AudioSystem>();
   const SourceId id = ensureSource();
   if (!system || !clip) return;
   system->backend().playMain(id, clip, loop ? MainPlay::looping(1.0f) : MainPlay::once(1.0f));
 }
 
 void AudioSource::stop() {
-  if (AudioSystem* system = engine().system<AudioSystem>(); system && hasSource_) system->backend().stop(source_);
+  if (AudioSystem* system = Engine::of(engine()).system<AudioSystem>(); system && hasSource_) system->backend().stop(source_);
 }
 
 bool AudioSource::isPlaying() const {
-  AudioSystem* system = engine().system<AudioSystem>();
+  AudioSystem* system = Engine::of(engine()).system<AudioSystem>();
   return system && hasSource_ && system->backend().isPlaying(source_);
 }
 
 void AudioSource::playOneShot(const ClipPtr& oneShot, float volumeScale) {
-  AudioSystem* system = engine().system<AudioSystem>();
+  AudioSystem* system = Engine::of(engine()).system<AudioSystem>();
   const SourceId id = ensureSource();
   if (!system || !oneShot) return;
   system->backend().playOneShot(id, oneShot, volumeScale);

@@ -7,7 +7,8 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/ClipLibrary.h"
-#include "platform/core/Engine.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/Math.h"
 
 namespace ww {
 

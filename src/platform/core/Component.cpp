@@ -8,15 +8,15 @@ namespace ww {
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (owner_) engine().onComponentEnabledChanged(*this);
+  if (owner_) Engine::of(engine()).onComponentEnabledChanged(*this);
 }
 
-void Component::startSequence(Sequence sequence) { engine().startSequence(*this, std::move(sequence)); }
-void Component::stopAllSequences() { engine().stopSequences(*this); }
+void Component::startSequence(Sequence sequence) { Engine::of(engine()).startSequence(*this, std::move(sequence)); }
+void Component::stopAllSequences() { Engine::of(engine()).stopSequences(*this); }
 void Component::invoke(std::string_view operation, float delaySeconds) {
-  engine().invoke(*this, std::string(operation), delaySeconds);
+  Engine::of(engine()).invoke(*this, std::string(operation), delaySeconds);
 }
-void Component::cancelInvoke() { engine().cancelInvokes(*this); }
+void Component::cancelInvoke() { Engine::of(engine()).cancelInvokes(*this); }
 const Time& Component::time() const { return engine().time(); }
 float Component::deltaTime() const { return engine().time().delta(); }
 Random& Component::random() const { return engine().random(); }

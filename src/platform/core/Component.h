@@ -32,7 +32,7 @@
 
 namespace ww {
 
-class Engine;
+class GameEngine;
 class Time;
 class Random;
 
@@ -43,7 +43,7 @@ class Component : public Object {
 
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const { return owner_->transform(); }
-  Engine& engine() const { return owner_->engine(); }
+  GameEngine& engine() const { return owner_->engine(); }
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);

@@ -74,6 +74,7 @@ Engine::~Engine() {
 }
 
 Engine* Engine::current() { return g_current; }
+GameEngine* GameEngine::current() { return g_current; }
 
 // ---- objects ----------------------------------------------------------------------
 
@@ -120,8 +121,9 @@ void Engine::discardDormant(GameObject& root) {
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->alive(); });
 }
 
-GameObject* Engine::instantiate(const Prefab& prefab, Vec3 position, Quat rotation, GameObject* parent) {
-  GameObject* root = prefab.build(*this);
+GameObject* GameEngine::instantiate(const Prefab& prefab, Vec3 position, Quat rotation, GameObject* parent) {
+  Engine& self = Engine::of(*this);
+  GameObject* root = prefab.build(self);
   if (!root) {
     log::error(fmt::format("template '{}' built nothing", prefab.name()));
     return nullptr;
@@ -129,15 +131,15 @@ GameObject* Engine::instantiate(const Prefab& prefab, Vec3 position, Quat rotati
   if (parent) root->setParent(parent, false);
   root->transform().setPosition(position);
   if (rotation != Quat(1, 0, 0, 0)) root->transform().setRotation(rotation);
-  makeLive(*root);
+  self.makeLive(*root);
   return root;
 }
 
-void Engine::destroy(GameObject& object, float delaySeconds) {
-  pendingDestroy_.push_back({Ref<GameObject>(&object), time_.time_ + std::max(0.0f, delaySeconds)});
+void GameEngine::destroy(GameObject& object, float delaySeconds) {
+  Engine::of(*this).pendingDestroy_.push_back({Ref<GameObject>(&object), time_.time() + std::max(0.0f, delaySeconds)});
 }
 
-void Engine::keepAlive(GameObject& object) {
+void GameEngine::keepAlive(GameObject& object) {
   forEachInTree(rootOf(object), [](GameObject& o) { o.sceneId_ = kKeptAliveSceneId; });
 }
 
@@ -146,13 +148,13 @@ size_t Engine::objectCount() const {
                                            [](auto& o) { return o->alive() && o->live_; }));
 }
 
-GameObject* Engine::findWithTag(std::string_view tag) const {
+GameObject* GameEngine::findWithTag(std::string_view tag) const {
   for (auto& o : objects_)
     if (isFindable(*o) && o->tag_ == tag) return o.get();
   return nullptr;
 }
 
-std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+std::vector<GameObject*> GameEngine::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> found;
   for (auto& o : objects_)
     if (isFindable(*o) && o->tag_ == tag) found.push_back(o.get());
@@ -521,13 +523,14 @@ std::unique_ptr<SceneBuild> Engine::beginBuild(std::string_view name) {
   return nullptr;
 }
 
-bool Engine::loadScene(std::string_view name) {
-  if (!hasScene(name)) {
+bool GameEngine::loadScene(std::string_view name) {
+  Engine& self = Engine::of(*this);
+  if (!self.hasScene(name)) {
     log::error(fmt::format("no scene named '{}'", name));
     return false;
   }
-  pendingDirectLoad_ = std::string(name);
-  hasPendingDirectLoad_ = true;
+  self.pendingDirectLoad_ = std::string(name);
+  self.hasPendingDirectLoad_ = true;
   return true;
 }
 
@@ -548,20 +551,21 @@ bool Engine::loadSceneNow(std::string_view name) {
   return swapTo(std::string(name), sceneId);
 }
 
-std::shared_ptr<AsyncLoad> Engine::loadSceneAsync(std::string_view name) {
+std::shared_ptr<AsyncLoad> GameEngine::loadSceneAsync(std::string_view name) {
+  Engine& self = Engine::of(*this);
   auto operation = std::make_shared<AsyncLoad>();
   operation->name_ = std::string(name);
-  std::unique_ptr<SceneBuild> build = beginBuild(name);
+  std::unique_ptr<SceneBuild> build = self.beginBuild(name);
   if (!build) {
     operation->failed_ = true;
     operation->done_ = true;
     return operation;
   }
-  auto load = std::make_unique<PendingLoad>();
+  auto load = std::make_unique<Engine::PendingLoad>();
   load->operation = operation;
   load->build = std::move(build);
-  load->sceneId = nextSceneId_++;
-  loads_.push_back(std::move(load));
+  load->sceneId = self.nextSceneId_++;
+  self.loads_.push_back(std::move(load));
   return operation;
 }
 

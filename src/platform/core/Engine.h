@@ -1,8 +1,10 @@
 // The engine's world: owns every object, runs the frame loop and the component
 // lifecycle, loads scenes, keeps time, timed sequences, delayed calls and the
 // shared random generator, and hosts the facilities (systems and services)
-// that other modules plug in. One Engine is current at a time; class-wide
-// game operations reach it through Engine::current().
+// that other modules plug in. What game code may call is GameEngine, its base;
+// this class adds setup and hosting for the runner, the window and tests. One
+// Engine is current at a time; class-wide game operations reach it through
+// GameEngine::current().
 // Depends on: nothing else of the platform (glm, fmt through core).
 //
 // Frame order (tick); this list is the one place it is written down:
@@ -17,51 +19,19 @@
 //   8. lateUpdate()
 //   9. asynchronous loads advance; destroyed objects go away
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
-#include "platform/core/Component.h"
-#include "platform/core/Event.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Prefab.h"
-#include "platform/core/Random.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameEngine.h"
 #include "platform/core/SceneSource.h"
 #include "platform/core/Sequence.h"
-#include "platform/core/Time.h"
 
 namespace ww {
 
-class Engine;
-
-// A facility driven by the frame loop (physics, tweening, audio, ...).
-class EngineSystem {
- public:
-  virtual ~EngineSystem() = default;
-  virtual void fixedStep(Engine&) {}                 // after every fixedUpdate of a step
-  virtual void frame(Engine&) {}                     // after update and sequences
-  virtual void objectDestroyed(GameObject&) {}       // before its components are freed
-};
-
-// An asynchronous scene load as its caller sees it.
-class AsyncLoad {
- public:
-  float progress() const { return progress_; }  // raw: rises to 0.9, then the swap
-  bool isDone() const { return done_; }
-  bool failed() const { return failed_; }
-  const std::string& sceneName() const { return name_; }
-
- private:
-  friend class Engine;
-  std::string name_;
-  float progress_ = 0;
-  bool done_ = false, failed_ = false;
-};
-
-class Engine {
+class Engine : public GameEngine {
  public:
   Engine();
   ~Engine();
@@ -69,52 +39,28 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   static Engine* current();  // the most recently made engine still alive
+  // The whole engine behind a game-facing one (every GameEngine is an Engine).
+  static Engine& of(GameEngine& engine) { return static_cast<Engine&>(engine); }
+  static const Engine& of(const GameEngine& engine) { return static_cast<const Engine&>(engine); }
 
   // ---- objects -------------------------------------------------------------
+  // (instantiate, destroy, keepAlive: GameEngine)
   GameObject& createObject(std::string name, GameObject* parent = nullptr);  // live at once
-  GameObject* instantiate(const Prefab& prefab, Vec3 position, Quat rotation = Quat(1, 0, 0, 0),
-                          GameObject* parent = nullptr);
-  void destroy(GameObject& object, float delaySeconds = 0);  // at end of frame, or after the delay
-  void keepAlive(GameObject& object);  // survives scene loads (its root is moved along)
   size_t objectCount() const;
 
-  // ---- lookup (live, active objects, in creation order) ---------------------
-  template <class T>
-  T* findFirst() const {
-    for (auto& o : objects_)
-      if (isFindable(*o))
-        for (auto& c : o->components())
-          if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
-    return nullptr;
-  }
-  template <class T>
-  std::vector<T*> findAll() const {
-    std::vector<T*> found;
-    for (auto& o : objects_)
-      if (isFindable(*o))
-        for (auto& c : o->components())
-          if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
-    return found;
-  }
-  GameObject* findWithTag(std::string_view tag) const;
-  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  // ---- lookup (findFirst, findAll, findWithTag, findAllWithTag: GameEngine) --
   GameObject* findByName(std::string_view name) const;
   GameObject* findById(std::string_view id) const;  // scene-data id
 
   // ---- scenes ---------------------------------------------------------------
   void addSceneSource(std::shared_ptr<SceneSource> source);
   bool hasScene(std::string_view name) const;
-  bool loadScene(std::string_view name);        // replaces the scene before the next frame
   bool loadSceneNow(std::string_view name);     // builds and swaps at once (start-up, tools)
-  std::shared_ptr<AsyncLoad> loadSceneAsync(std::string_view name);
   const std::string& activeSceneName() const { return activeSceneName_; }
-  Event<const std::string&> sceneLoaded;        // after the new scene's awake/onEnable
+  // (loadScene, loadSceneAsync, sceneLoaded: GameEngine)
 
   // ---- frame loop -----------------------------------------------------------
-  void tick(float unscaledDeltaSeconds);
-  Time& time() { return time_; }
-  const Time& time() const { return time_; }
-  Random& random() { return random_; }
+  void tick(float unscaledDeltaSeconds);  // (time, random: GameEngine)
 
   // ---- sequences and delayed calls (usually reached through Component) ------
   void startSequence(Component& owner, Sequence sequence);
@@ -137,19 +83,16 @@ class Engine {
       if (auto* typed = dynamic_cast<T*>(s.get())) return typed;
     return nullptr;
   }
-  // Services are facilities owned elsewhere (the store, the app, ads...).
+  // Services are facilities owned elsewhere (the store, the app, ads...); the
+  // game reads them with GameEngine::service.
   template <class T>
   void setService(T* service) { services_[typeid(T)] = service; }
-  template <class T>
-  T* service() const {
-    auto it = services_.find(typeid(T));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
-  }
 
  private:
   // Scene builders reach dormant objects through EngineBuilders; objects and
   // components report their changes through the hooks.
   friend class EngineBuilders;
+  friend class GameEngine;  // its operations run on the whole engine
   friend class GameObject;
   friend class Component;
 
@@ -165,7 +108,6 @@ class Engine {
   struct PendingDestroy;
   struct PendingLoad;
 
-  bool isFindable(const GameObject& o) const { return o.live_ && o.activeInHierarchy_ && !o.destroying_; }
   GameObject& makeObject(std::string name, GameObject* parent, bool live);
   void activateTree(GameObject& root);
   void markActive(GameObject& object, std::vector<GameObject*>& newlyActive);
@@ -187,7 +129,6 @@ class Engine {
   std::unique_ptr<SceneBuild> beginBuild(std::string_view name);
   bool swapTo(const std::string& name, int newSceneId);
 
-  std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> updatables_, fixedUpdatables_, lateUpdatables_, pendingStart_;
   std::vector<std::unique_ptr<SequenceSlot>> sequences_;
   std::vector<Invocation> invocations_;
@@ -197,7 +138,6 @@ class Engine {
   bool hasPendingDirectLoad_ = false;
   std::vector<std::shared_ptr<SceneSource>> sources_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
-  std::map<std::type_index, void*> services_;
   std::string activeSceneName_;
   int activeSceneId_ = 1;
   int buildingSceneId_ = 1;
@@ -205,8 +145,6 @@ class Engine {
   bool anyDead_ = false;
   size_t deadObjects_ = 0;  // destroyed, not yet given back
   SequenceSlot* runningSequence_ = nullptr;
-  Time time_;
-  Random random_;
   Engine* previousCurrent_ = nullptr;
 };
 

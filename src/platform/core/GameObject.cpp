@@ -16,7 +16,7 @@ GameObject::~GameObject() = default;
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  engine_->onActiveChanged(*this);
+  Engine::of(*engine_).onActiveChanged(*this);
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
@@ -33,7 +33,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     transform_.setPosition(worldPosition);
     transform_.setRotation(worldRotation);
   }
-  engine_->onActiveChanged(*this);
+  Engine::of(*engine_).onActiveChanged(*this);
 }
 
 GameObject* GameObject::findChild(std::string_view name) const {
@@ -46,7 +46,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   Component& ref = *component;
   ref.owner_ = this;
   components_.push_back(std::move(component));
-  engine_->onComponentAttached(*this, ref);
+  Engine::of(*engine_).onComponentAttached(*this, ref);
 }
 
 }  // namespace ww

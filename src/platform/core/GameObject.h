@@ -13,13 +13,14 @@ namespace ww {
 
 class Component;
 class Engine;
+class GameEngine;
 
 class GameObject : public Object {
  public:
   GameObject(Engine& engine, std::string name);
   ~GameObject() override;
 
-  Engine& engine() const { return *engine_; }
+  GameEngine& engine() const { return *engine_; }
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
@@ -79,8 +80,9 @@ class GameObject : public Object {
 
  private:
   friend class Engine;
+  friend class GameEngine;
 
-  Engine* engine_;
+  GameEngine* engine_;
   std::string name_;
   std::string tag_ = "Untagged";
   std::string id_;

@@ -15,7 +15,7 @@ float maxAbs(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v
 }  // namespace
 
 void Collider::onEnable() {
-  if (!system_) system_ = engine().system<PhysicsSystem>();
+  if (!system_) system_ = Engine::of(engine()).system<PhysicsSystem>();
   if (!system_) return;
   if (volume_.isNull())
     system_->addCollider(*this);

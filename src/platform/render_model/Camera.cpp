@@ -83,12 +83,12 @@ Camera::Camera() {
 
 Camera::~Camera() { SwitchedOn::leave(*this); }
 
-void Camera::onEnable() { SwitchedOn::join(*this, engine()); }
+void Camera::onEnable() { SwitchedOn::join(*this, Engine::of(engine())); }
 void Camera::onDisable() { SwitchedOn::leave(*this); }
 
-Camera* Camera::active(const Engine& engine) {
+Camera* Camera::active(const GameEngine& engine) {
   Camera* first = nullptr;
-  for (Camera* camera : SwitchedOn::of(engine))
+  for (Camera* camera : SwitchedOn::of(Engine::of(engine)))
     if (!first || camera->made_ < first->made_) first = camera;
   return first;
 }

@@ -13,6 +13,7 @@
 namespace ww {
 
 class Engine;
+class GameEngine;
 
 class Camera : public Component {
  public:
@@ -56,7 +57,7 @@ class Camera : public Component {
 
   // The first made of the enabled cameras on active objects (read from the
   // list the cameras keep through enabling and disabling, not a search).
-  static Camera* active(const Engine& engine);
+  static Camera* active(const GameEngine& engine);
 
   void onEnable() override;
   void onDisable() override;

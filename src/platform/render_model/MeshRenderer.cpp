@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 
 namespace ww {
@@ -12,7 +13,7 @@ MeshRenderer::~MeshRenderer() { Shown::leave(*this); }
 
 const std::vector<MeshRenderer*>& MeshRenderer::shownIn(const Engine& engine) { return Shown::of(engine); }
 
-void MeshRenderer::onEnable() { Shown::join(*this, engine()); }
+void MeshRenderer::onEnable() { Shown::join(*this, Engine::of(engine())); }
 void MeshRenderer::onDisable() { Shown::leave(*this); }
 
 Mat4 MeshRenderer::meshToObject() const {

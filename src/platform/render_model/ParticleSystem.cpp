@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Engine.h"
+
 namespace ww {
 namespace {
 
@@ -54,7 +56,7 @@ ParticleSystem::~ParticleSystem() { SwitchedOn::leave(*this); }
 const std::vector<ParticleSystem*>& ParticleSystem::onIn(const Engine& engine) { return SwitchedOn::of(engine); }
 
 void ParticleSystem::onEnable() {
-  SwitchedOn::join(*this, engine());
+  SwitchedOn::join(*this, Engine::of(engine()));
   if (playOnAwake_) play();
 }
 

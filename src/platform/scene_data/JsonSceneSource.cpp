@@ -113,7 +113,7 @@ class JsonSceneBuild : public SceneBuild {
   static void discard(SceneBuilder& builder) {
     std::vector<Ref<GameObject>> made(builder.made().begin(), builder.made().end());
     for (Ref<GameObject>& o : made)
-      if (o && !o->parent()) EngineBuilders::discardDormant(o->engine(), *o);
+      if (o && !o->parent()) EngineBuilders::discardDormant(Engine::of(o->engine()), *o);
   }
 
   std::string file_, text_;

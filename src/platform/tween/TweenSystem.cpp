@@ -3,7 +3,11 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Engine.h"
+
 namespace ww {
+
+void TweenSystem::frame(Engine& engine) { tweener_.update(engine.time().delta()); }
 
 TweenId TweenSystem::scale(GameObject& object, TweenParams params) {
   Ref<GameObject> ref(&object);

@@ -4,7 +4,8 @@
 // game freezes its tweens. An object's tweens go with it when it is destroyed.
 // Depends on: core (engine, transforms).
 #pragma once
-#include "platform/core/Engine.h"
+#include "platform/core/EngineSystem.h"
+#include "platform/core/GameObject.h"
 #include "platform/tween/TweenFields.h"
 #include "platform/tween/Tweener.h"
 
@@ -12,7 +13,7 @@ namespace ww {
 
 class TweenSystem : public EngineSystem {
  public:
-  void frame(Engine& engine) override { tweener_.update(engine.time().delta()); }
+  void frame(Engine& engine) override;
   void objectDestroyed(GameObject& object) override { tweener_.cancel(keyOf(object)); }
 
   TweenId scale(GameObject& object, TweenParams params);  // local scale

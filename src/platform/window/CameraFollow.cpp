@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/Engine.h"
 #include "platform/render_model/Camera.h"
 
 namespace ww {

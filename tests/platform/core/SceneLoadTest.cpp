@@ -101,7 +101,7 @@ TEST(SceneLoad, KeptAliveObjectStaysSingleAcrossReloads) {
 namespace {
 struct Finder : Component {
   bool sawLater = false;
-  void awake() override { sawLater = engine().findByName("later") != nullptr; }
+  void awake() override { sawLater = Engine::of(engine()).findByName("later") != nullptr; }
 };
 }  // namespace
 
