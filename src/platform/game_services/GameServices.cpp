@@ -160,9 +160,10 @@ std::vector<AchievementListing> GameServices::achievementListing() const {
     AchievementRecord record = achievement(info.id).value_or(AchievementRecord{info.id, 0, false});
     listing.push_back({info, std::move(record)});
   }
-  for (const auto& [id, record] : achievements_) {
+  for (const auto& entry : achievements_) {
+    const std::string& id = entry.first;  // a plain name: clang 14 lambdas cannot capture a structured binding
     const bool declared = std::any_of(declared_.begin(), declared_.end(), [&](const AchievementInfo& d) { return d.id == id; });
-    if (!declared) listing.push_back({AchievementInfo{id, {}, {}}, record});
+    if (!declared) listing.push_back({AchievementInfo{id, {}, {}}, entry.second});
   }
   return listing;
 }
