@@ -144,7 +144,9 @@ TEST_F(UiBatcherTest, LargeFlatShapesShadeOnlyTheirRim) {
     for (size_t r = 0; r < batch.runs().size(); ++r) {
       const UiRun& run = batch.runs()[r];
       EXPECT_EQ(run.first, next);
-      if (r > 0) EXPECT_NE(run.mode, batch.runs()[r - 1].mode);
+      if (r > 0) {
+        EXPECT_NE(run.mode, batch.runs()[r - 1].mode);
+      }
       for (size_t v = run.first; v < run.first + run.count; ++v) EXPECT_EQ(vertex(v).mode, run.mode);
       next = run.first + run.count;
     }
