@@ -1,8 +1,9 @@
 // Particles as billboards: the quality budget keeps a stable share of each
 // emitter's particles, colours run from start to end over life, paths
 // follow the emitter's shape and transform, attracted particles are swept
-// onto an orbit round a target that moves and grows, and switched-off
-// emitters draw nothing.
+// onto an orbit round a target that moves and grows, chunks tumble and
+// shrink away instead of fading, a thinned emitter draws larger puffs, and
+// switched-off emitters draw nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +13,9 @@
 #include "platform/core/Engine.h"
 #include "platform/render/ParticleBatcher.h"
 #include "platform/render/ParticlePath.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/render_model/ParticleSystem.h"
+#include "platform/render_model/RenderModelRegistration.h"
 
 namespace ww {
 namespace {
@@ -29,11 +32,12 @@ class ParticleBatcherTest : public ::testing::Test {
     system.emit(count);
     return system;
   }
-  std::vector<ParticleInstance> build(float budget) {
-    std::vector<ParticleInstance> out;
+  ParticleFrame frame(float budget) {
+    ParticleFrame out;
     batcher.build(engine.findAll<ParticleSystem>(), budget, out);
     return out;
   }
+  std::vector<ParticleInstance> build(float budget) { return frame(budget).soft; }
 
   Engine engine;
   ParticleBatcher batcher;
@@ -150,6 +154,72 @@ TEST_F(ParticleBatcherTest, FollowTargetAttractionAndTheCapOnAttractedParticles)
   batcher.setAttractedCap(30);
   EXPECT_EQ(build(1).size(), 130u) << "the cap thins attracted particles only";
   EXPECT_EQ(nearTornado(), 30u);
+}
+
+// Wreck pieces: the same placement as soft particles, drawn as opaque boxes
+// that keep their colour, tumble about an axis of their own, and shrink to
+// nothing by the end of their life; the cap on attracted pieces counts them.
+TEST_F(ParticleBatcherTest, ChunksTumbleKeepTheirColourAndShrinkAway) {
+  ParticleSystem& pieces = emitter({0, 0, 0}, 40);
+  pieces.setLook(ParticleLook::chunk);
+  pieces.setColors({1, 0, 0, 1}, {0, 0, 1, 0});
+  pieces.setStartSize(0.5f);
+  ParticleSystem& dust = emitter({0, 0, 0}, 10);
+  pieces.simulate(0.2f);
+  dust.simulate(0.2f);
+
+  const ParticleFrame young = frame(1);
+  ASSERT_EQ(young.chunks.size(), 40u);
+  EXPECT_EQ(young.soft.size(), 10u) << "soft emitters stay billboards";
+  for (const ChunkInstance& c : young.chunks) {
+    EXPECT_EQ(c.color[0], 255);
+    EXPECT_EQ(c.color[3], 255) << "opaque at every age";
+    EXPECT_NEAR(glm::length(Vec3(c.tumble)), 1.0f, 1e-4f);
+    EXPECT_NEAR(std::max({c.extents.x, c.extents.y, c.extents.z}), 0.5f * 0.55f, 1e-4f) << "as big as a soft puff shows";
+    EXPECT_GE(std::min({c.extents.x, c.extents.y, c.extents.z}), 0.5f * 0.55f * 0.3f - 1e-4f);
+  }
+  // Young pieces differ in their tumble axes and proportions.
+  EXPECT_GT(glm::length(Vec3(young.chunks[0].tumble) - Vec3(young.chunks[1].tumble)), 0.01f);
+  EXPECT_NE(young.chunks[0].extents.y, young.chunks[1].extents.y);
+
+  pieces.simulate(0.5f);
+  const ParticleFrame later = frame(1);
+  EXPECT_GT(std::abs(later.chunks[0].tumble.w - young.chunks[0].tumble.w), 0.5f) << "it turns as it flies";
+  EXPECT_EQ(Vec3(later.chunks[0].tumble), Vec3(young.chunks[0].tumble)) << "about the same axis";
+
+  pieces.simulate(1.299f);  // all but a blink of the 2 s life
+  const ChunkInstance& old = frame(1).chunks.at(0);
+  EXPECT_LT(old.extents.x, 0.01f) << "shrunk away, not faded";
+  EXPECT_EQ(old.color[3], 255);
+  EXPECT_GT(old.color[0], old.color[2]) << "still mostly its own colour";
+
+  pieces.setAttractToFollowTarget(true);
+  batcher.setAttractedCap(15);
+  EXPECT_EQ(frame(1).chunks.size(), 15u);
+}
+
+// A funnel turned down below its authored rate draws larger puffs, so the
+// column keeps about its cover; at or above the authored rate nothing changes.
+TEST_F(ParticleBatcherTest, ThinnedEmittersDrawLargerSoftParticles) {
+  registerRenderModelComponents();
+  const ComponentType* type = TypeRegistry::global().find("ParticleSystem");
+  ASSERT_NE(type, nullptr);
+  ParticleSystem& layer = emitter({0, 0, 0}, 1);
+  layer.simulate(0.0001f);
+  const struct {
+    float authored, now, swell;
+  } cases[] = {{40, 40, 1}, {40, 80, 1}, {40, 20, std::sqrt(2.0f)}, {40, 10, 2}, {40, 4, 2}, {40, 0, 2}, {0, 0, 1}};
+  for (const auto& c : cases) {
+    ASSERT_FALSE(type->field("emissionRate")->set(layer, FieldValue::ofFloat(c.authored)));
+    layer.resetEmissionRate();
+    const float authoredSize = build(1).at(0).size;
+    layer.setEmissionRate(c.now);
+    EXPECT_NEAR(ParticleBatcher::thinningSwell(layer), c.swell, 1e-5f) << c.authored << " -> " << c.now;
+    EXPECT_NEAR(build(1).at(0).size, authoredSize * c.swell, 1e-4f);
+  }
+  layer.setLook(ParticleLook::chunk);
+  layer.setEmissionRate(0);
+  EXPECT_NEAR(frame(1).chunks.at(0).extents.x, 0.55f * layer.startSize(), 1e-4f) << "chunks keep their size";
 }
 
 TEST_F(ParticleBatcherTest, SecondaryColourTakesAboutHalfThePieces) {
