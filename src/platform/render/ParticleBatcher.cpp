@@ -48,7 +48,7 @@ struct EmitterFrame {
   Vec3 targetAt;
   float targetScale;
   float lifetime;
-  float thinningSwell;
+  float fadeHold;
 };
 
 // One particle placed: where it is, how far through its life, its start
@@ -80,8 +80,8 @@ PlacedParticle place(const ParticleSystem& system, const EmitterFrame& e, uint64
 ParticleInstance softInstance(const ParticleSystem& system, const EmitterFrame& e, const PlacedParticle& p) {
   ParticleInstance instance;
   instance.position = p.position;
-  instance.size = p.size * (1 + kGrowthOverLife * p.life) * e.thinningSwell;
-  putColor(lerp(p.start, system.endColor(), p.life), instance.color);
+  instance.size = p.size * (1 + kGrowthOverLife * p.life);
+  putColor(lerp(p.start, system.endColor(), e.fadeHold > 1 ? std::pow(p.life, e.fadeHold) : p.life), instance.color);
   return instance;
 }
 
@@ -103,11 +103,11 @@ bool ParticleBatcher::withinBudget(uint64_t serial, float budget) {
   return ParticlePath::fraction(serial, kBudgetChannel) < budget;
 }
 
-float ParticleBatcher::thinningSwell(const ParticleSystem& system) {
+float ParticleBatcher::fadeHold(const ParticleSystem& system) {
   const float authored = system.authoredEmissionRate(), now = system.emissionRate();
   if (!(authored > 0) || now >= authored) return 1;
-  if (!(now > 0)) return kMostThinningSwell;
-  return std::min(kMostThinningSwell, std::sqrt(authored / now));
+  if (!(now > 0)) return kMostFadeHold;
+  return std::min(kMostFadeHold, authored / now);
 }
 
 const GameObject* ParticleBatcher::targetOf(const ParticleSystem& system) const {
@@ -131,7 +131,7 @@ void ParticleBatcher::build(const std::vector<ParticleSystem*>& systems, float b
     e.targetAt = e.target ? e.target->transform().position() : Vec3(0);
     e.targetScale = e.target ? e.target->transform().lossyScale().x : 1;
     e.lifetime = system->lifetime();
-    e.thinningSwell = thinningSwell(*system);
+    e.fadeHold = fadeHold(*system);
     const bool chunks = system->look() == ParticleLook::chunk;
     for (size_t i = 0; i < static_cast<size_t>(system->particleCount()); ++i) {
       if (out.size() >= kMaxParticles) return;

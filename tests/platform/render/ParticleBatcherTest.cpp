@@ -2,7 +2,7 @@
 // emitter's particles, colours run from start to end over life, paths
 // follow the emitter's shape and transform, attracted particles are swept
 // onto an orbit round a target that moves and grows, chunks tumble and
-// shrink away instead of fading, a thinned emitter draws larger puffs, and
+// shrink away instead of fading, a thinned emitter holds its colour longer, and
 // switched-off emitters draw nothing.
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ class ParticleBatcherTest : public ::testing::Test {
     GameObject& object = engine.createObject("emitter");
     object.transform().setPosition(position);
     ParticleSystem& system = object.addComponent<ParticleSystem>();
-    system.setEmissionRate(0);
+    system.stop();  // only the particles emitted here
     system.setMaxParticles(100000);
     system.setLifetime(2);
     system.emit(count);
@@ -198,28 +198,33 @@ TEST_F(ParticleBatcherTest, ChunksTumbleKeepTheirColourAndShrinkAway) {
   EXPECT_EQ(frame(1).chunks.size(), 15u);
 }
 
-// A funnel turned down below its authored rate draws larger puffs, so the
-// column keeps about its cover; at or above the authored rate nothing changes.
-TEST_F(ParticleBatcherTest, ThinnedEmittersDrawLargerSoftParticles) {
+// A funnel turned down below its authored rate holds its puffs' colour
+// longer before they fade, at the same size; at or above the authored rate
+// the fade is plain.
+TEST_F(ParticleBatcherTest, ThinnedEmittersHoldTheirColourLonger) {
   registerRenderModelComponents();
   const ComponentType* type = TypeRegistry::global().find("ParticleSystem");
   ASSERT_NE(type, nullptr);
   ParticleSystem& layer = emitter({0, 0, 0}, 1);
-  layer.simulate(0.0001f);
+  layer.setColors({1, 1, 1, 1}, {1, 1, 1, 0});
+  layer.simulate(1.0f);  // half of the 2 s life
   const struct {
-    float authored, now, swell;
-  } cases[] = {{40, 40, 1}, {40, 80, 1}, {40, 20, std::sqrt(2.0f)}, {40, 10, 2}, {40, 4, 2}, {40, 0, 2}, {0, 0, 1}};
+    float authored, now, hold, alpha;  // alpha at half its life, of 255
+  } cases[] = {{40, 40, 1, 128}, {40, 80, 1, 128}, {40, 20, 2, 191}, {40, 10, 4, 239}, {40, 4, 4, 239},
+               {40, 0, 4, 239}, {0, 0, 1, 128}};
   for (const auto& c : cases) {
     ASSERT_FALSE(type->field("emissionRate")->set(layer, FieldValue::ofFloat(c.authored)));
     layer.resetEmissionRate();
     const float authoredSize = build(1).at(0).size;
     layer.setEmissionRate(c.now);
-    EXPECT_NEAR(ParticleBatcher::thinningSwell(layer), c.swell, 1e-5f) << c.authored << " -> " << c.now;
-    EXPECT_NEAR(build(1).at(0).size, authoredSize * c.swell, 1e-4f);
+    EXPECT_NEAR(ParticleBatcher::fadeHold(layer), c.hold, 1e-5f) << c.authored << " -> " << c.now;
+    const ParticleInstance drawn = build(1).at(0);
+    EXPECT_NEAR(drawn.color[3], c.alpha, 1) << c.authored << " -> " << c.now;
+    EXPECT_EQ(drawn.size, authoredSize) << "the same pixels";
   }
   layer.setLook(ParticleLook::chunk);
   layer.setEmissionRate(0);
-  EXPECT_NEAR(frame(1).chunks.at(0).extents.x, 0.55f * layer.startSize(), 1e-4f) << "chunks keep their size";
+  EXPECT_EQ(frame(1).chunks.at(0).color[3], 255) << "chunks never fade";
 }
 
 TEST_F(ParticleBatcherTest, SecondaryColourTakesAboutHalfThePieces) {
