@@ -88,7 +88,8 @@ ParticleInstance softInstance(const ParticleSystem& system, const EmitterFrame& 
 ChunkInstance chunkInstance(const ParticleSystem& system, const PlacedParticle& p, uint64_t serial, float age) {
   ChunkInstance instance;
   instance.position = p.position;
-  instance.extents = ParticlePath::chunkProportions(serial) * (kChunkShareOfSize * p.size * (1 - smoothstep(kChunkShrinkFrom, 1, p.life)));
+  const float shrink = 1 - smoothstep(kChunkShrinkFrom, 1, p.life);
+  instance.extents = ParticlePath::chunkProportions(serial) * (kChunkShareOfSize * p.size * shrink);
   Color c = lerp(p.start, system.endColor(), kChunkMostTint * smoothstep(0.4f, 1, p.life));
   c.a = 1;
   putColor(c, instance.color);
