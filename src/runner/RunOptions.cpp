@@ -46,6 +46,10 @@ std::optional<int> parseCommandLine(int argc, char** argv, RunOptions& out) {
   app.add_option("--steps-per-frame", out.stepsPerFrame,
                  "window mode: N fixed 1/60 s steps between drawn frames, as fast as drawing allows")
       ->check(CLI::Range(1, 600));
+  app.add_option("--until-step", out.untilStep,
+                 "window mode: end the run after N fixed steps, even in the bot's match\n"
+                 "(with --screenshot: the picture at that step)")
+      ->check(CLI::PositiveNumber);
   std::string windowSize;
   app.add_option("--window-size", windowSize, "window mode: WIDTHxHEIGHT (default 1280x720)")
       ->check([](const std::string& text) {

@@ -24,6 +24,7 @@ struct RunOptions {
   std::string recordPath;       // --record: write the run's start and input here
   std::string replayPath;       // --replay: play this recording instead of a scene
   int stepsPerFrame = 0;        // window mode: fixed steps between drawn frames; 0: real time
+  int untilStep = 0;            // window mode: end the scripted run at this step; 0: no such end
   int windowWidth = 1280, windowHeight = 720;  // window mode: its size in window units
   std::string audioOut;         // headless: mix the run's sound into this WAV file
 };

@@ -184,8 +184,10 @@ int runWindow(const RunOptions& given) {
   WindowScript::Plan plan;
   if (!player && !parseActions(options, plan.actions)) return 2;
   plan.bot = options.bot && !player;
+  plan.untilStep = options.untilStep;
   // A recorded run takes fixed steps too, so its playback takes the same ones.
-  const bool scripted = !plan.actions.empty() || plan.bot || player || !options.recordPath.empty();
+  const bool scripted =
+      !plan.actions.empty() || plan.bot || player || !options.recordPath.empty() || options.untilStep > 0;
   if (scripted && (options.framesGiven || !options.screenshot.empty())) plan.stepsAfter = options.frames;
 
   // A replay plays on the saved state it started from, in memory.

@@ -57,6 +57,7 @@ void WindowScript::beforeStep() {
 
 void WindowScript::plan() {
   if (tape_.replayDone(steps_)) finished_ = true;
+  if (plan_.untilStep > 0 && steps_ >= plan_.untilStep) finished_ = true;
   if (finished_ || steps_ == 0 || tape_.replaying()) return;  // the first step starts the scene
   if (waiting_ > 0) {
     --waiting_;

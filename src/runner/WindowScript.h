@@ -1,7 +1,8 @@
 // What a window run plays along with the game, step by step: the --do
 // actions in order (waits count fixed steps, as headless), then the bot's
 // match, then a number of further steps or, with none asked, play until the
-// window closes; or a recording played back. It records the run when asked
+// window closes; or a recording played back. A last step, when given, ends
+// the run there, even mid-match (for pictures of a match in progress). It records the run when asked
 // (the player's clicks and closes too). Its result is the run's last line, as headless.
 #pragma once
 #include <memory>
@@ -29,6 +30,7 @@ class WindowScript : public StepDriver {
     std::vector<Action> actions;
     bool bot = false;
     int stepsAfter = -1;  // after the actions and the bot; -1: until the window closes
+    int untilStep = 0;    // the run ends at this step whatever is still going; 0: no such end
   };
 
   WindowScript(Game& game, Plan plan, ActionRunner::Tap tap, ReplayRecorder* recorder = nullptr,

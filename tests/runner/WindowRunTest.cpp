@@ -1,6 +1,7 @@
 // The game in a real window (under a virtual display): scripted actions and
 // the saved-state dump as headless, the ads drawn and closed by a tap the way
-// a player closes them, and the rewarded video's single payout.
+// a player closes them, the rewarded video's single payout, and a picture
+// taken mid-match.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,6 +116,25 @@ TEST_F(WindowRunTest, ActionsTheDateAndTheLanguageWorkAsHeadless) {
 
   const GameProcess::Result bad = GameProcess::inWindow({"--scene", "Main", "--prefs", prefs, "--do", "press Nope.Nada()"});
   EXPECT_EQ(bad.exitCode, 2);
+}
+
+// A picture of a match in progress: the run ends at the step asked while the
+// bot is still playing, and the frame drawn there is saved.
+TEST_F(WindowRunTest, UntilStepEndsTheBotsMatchMidwayWithItsPicture) {
+  const std::string shot = dir + "/match.png";
+  const GameProcess::Result run = GameProcess::inWindow({"--scene", "City", "--bot", "--seed", "3", "--until-step", "90",
+                                                         "--window-size", "320x180", "--steps-per-frame", "30",
+                                                         "--prefs", prefs, "--screenshot", shot});
+  ASSERT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(run.lastJson(), (nlohmann::json{{"scene", "City"}, {"frames", 90}, {"seconds", 1.5}})) << "not the match's end";
+  FILE* png = std::fopen(shot.c_str(), "rb");
+  ASSERT_NE(png, nullptr);
+  unsigned char signature[8] = {};
+  EXPECT_EQ(std::fread(signature, 1, 8, png), 8u);
+  std::fclose(png);
+  EXPECT_EQ(signature[1], 'P');
+
+  EXPECT_EQ(GameProcess::inWindow({"--scene", "City", "--until-step", "0"}).exitCode, 2);
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ class ParticleRecipes {
             {"color", color + "FF"}, {"endColor", color + "00"}};
   }
 
-  // Pieces of a wrecked thing in its own colours, thrown out and then drawn
-  // up and round the tornado (the camera's follow target) until they fade
-  // into dust. Bigger things throw more and bigger pieces; the orbit is in
+  // Pieces of a wrecked thing in its own colours, hard-edged chunks thrown
+  // out and then drawn up and round the tornado (the camera's follow target),
+  // tumbling, until they crumble away. Bigger things throw more and bigger pieces; the orbit is in
   // units of the tornado's size, so it hugs the funnel at every size.
   static Json wreckage(const std::string& color, const std::string& secondColor, const std::string& dustColor,
                        double extent) {
@@ -31,7 +31,7 @@ class ParticleRecipes {
                    {"looping", false}, {"duration", 1}, {"lifetime", 3.4},
                    {"startSize", num(std::clamp(0.14 + extent * 0.05, 0.14, 1.6))},
                    {"speed", num(2.5 + extent * 0.2)}, {"shape", "sphere"}, {"shapeRadius", num(0.2 + extent * 0.25)},
-                   {"color", color + "FF"}, {"endColor", dustColor + "00"},
+                   {"look", "chunk"}, {"color", color + "FF"}, {"endColor", dustColor + "00"},
                    {"attractToFollowTarget", true}, {"pullSeconds", 0.9}, {"orbitRadius", 2.4},
                    {"orbitTurnsPerSecond", 0.9}, {"orbitRise", 8}};
     if (!secondColor.empty()) system["secondaryColor"] = secondColor + "FF";

@@ -74,6 +74,17 @@ Vec3 ParticlePath::orbitOffset(const ParticleOrbit& orbit, uint64_t serial, floa
   return {radius * std::cos(azimuth), height, radius * std::sin(azimuth)};
 }
 
+Vec4 ParticlePath::tumble(uint64_t serial, float age) {
+  const Vec3 axis = onUnitSphere(fraction(serial, 12), fraction(serial, 13));
+  const float turnsPerSecond = 0.6f + 1.4f * fraction(serial, 14);
+  const float angle = 2 * kPi * (fraction(serial, 11) + turnsPerSecond * age);
+  return {axis, angle};
+}
+
+Vec3 ParticlePath::chunkProportions(uint64_t serial) {
+  return {1.0f, 0.3f + 0.45f * fraction(serial, 15), 0.5f + 0.5f * fraction(serial, 16)};
+}
+
 float ParticlePath::fraction(uint64_t serial, uint32_t channel) {
   const uint64_t bits = mix(serial * 0x9e3779b97f4a7c15ull + channel + 1);
   return static_cast<float>(bits >> 40) / static_cast<float>(1ull << 24);

@@ -5,6 +5,7 @@
 // it on a cone that widens by the half-angle. Attracted particles blend
 // from that path onto an orbit round their target, placed from the target's
 // position and scale as they are now, so the orbit follows a moving target.
+// Chunks also tumble about an axis of their own.
 #pragma once
 #include <cstdint>
 
@@ -31,6 +32,11 @@ class ParticlePath {
   // it climbs with its share of life (0 to 1) and turns with its age; the
   // orbit is narrow at the foot and widest at the top, like a funnel.
   static Vec3 orbitOffset(const ParticleOrbit& orbit, uint64_t serial, float age, float lifeShare, float targetScale);
+  // A chunk's tumble at that age: a unit axis (xyz) of its own and the angle
+  // turned round it (w, radians), one to three turns a second or so.
+  static Vec4 tumble(uint64_t serial, float age);
+  // A chunk's box proportions, longest side 1: slabs, planks and blocks.
+  static Vec3 chunkProportions(uint64_t serial);
   // A stable fraction in [0, 1) for a serial and a channel (which random draw).
   static float fraction(uint64_t serial, uint32_t channel);
 };

@@ -26,6 +26,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render_model/LiveList.h"
+#include "platform/render_model/ParticleLook.h"
 #include "platform/render_model/ParticleOrbit.h"
 #include "platform/render_model/ParticleShape.h"
 
@@ -73,6 +74,9 @@ class ParticleSystem : public Component {
   float shapeAngle() const { return shapeAngle_; }    // cone and funnel half-angle, degrees
   float shapeRadius() const { return shapeRadius_; }  // emitter radius
   void setShapeSize(float angleDegrees, float radius) { shapeAngle_ = angleDegrees; shapeRadius_ = radius; }
+
+  ParticleLook look() const { return look_; }  // soft puffs, or tumbling chunks
+  void setLook(ParticleLook look) { look_ = look; }
 
   // Pieces of two colours: with a secondary colour (alpha above 0) about
   // half the particles start in it instead.
@@ -140,6 +144,7 @@ class ParticleSystem : public Component {
   ParticleShape shape_ = ParticleShape::cone;
   float shapeAngle_ = 25;
   float shapeRadius_ = 0.5f;
+  ParticleLook look_ = ParticleLook::soft;
   Color secondaryColor_ = {0, 0, 0, 0};
   Ref<GameObject> attractor_;
   bool attractToFollowTarget_ = false;

@@ -49,6 +49,7 @@ void registerRenderModelComponents() {
       .field("shape", &ParticleSystem::shape_)
       .field("shapeAngle", &ParticleSystem::shapeAngle_)
       .field("shapeRadius", &ParticleSystem::shapeRadius_)
+      .field("look", &ParticleSystem::look_)
       .field("secondaryColor", &ParticleSystem::secondaryColor_)
       .field("attractor", &ParticleSystem::attractor_)
       .field("attractToFollowTarget", &ParticleSystem::attractToFollowTarget_)

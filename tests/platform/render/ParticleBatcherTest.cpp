@@ -1,8 +1,9 @@
 // Particles as billboards: the quality budget keeps a stable share of each
 // emitter's particles, colours run from start to end over life, paths
 // follow the emitter's shape and transform, attracted particles are swept
-// onto an orbit round a target that moves and grows, and switched-off
-// emitters draw nothing.
+// onto an orbit round a target that moves and grows, chunks tumble and
+// shrink away instead of fading, a thinned emitter holds its colour longer, and
+// switched-off emitters draw nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +13,9 @@
 #include "platform/core/Engine.h"
 #include "platform/render/ParticleBatcher.h"
 #include "platform/render/ParticlePath.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/render_model/ParticleSystem.h"
+#include "platform/render_model/RenderModelRegistration.h"
 
 namespace ww {
 namespace {
@@ -23,17 +26,18 @@ class ParticleBatcherTest : public ::testing::Test {
     GameObject& object = engine.createObject("emitter");
     object.transform().setPosition(position);
     ParticleSystem& system = object.addComponent<ParticleSystem>();
-    system.setEmissionRate(0);
+    system.stop();  // only the particles emitted here
     system.setMaxParticles(100000);
     system.setLifetime(2);
     system.emit(count);
     return system;
   }
-  std::vector<ParticleInstance> build(float budget) {
-    std::vector<ParticleInstance> out;
+  ParticleFrame frame(float budget) {
+    ParticleFrame out;
     batcher.build(engine.findAll<ParticleSystem>(), budget, out);
     return out;
   }
+  std::vector<ParticleInstance> build(float budget) { return frame(budget).soft; }
 
   Engine engine;
   ParticleBatcher batcher;
@@ -150,6 +154,77 @@ TEST_F(ParticleBatcherTest, FollowTargetAttractionAndTheCapOnAttractedParticles)
   batcher.setAttractedCap(30);
   EXPECT_EQ(build(1).size(), 130u) << "the cap thins attracted particles only";
   EXPECT_EQ(nearTornado(), 30u);
+}
+
+// Wreck pieces: the same placement as soft particles, drawn as opaque boxes
+// that keep their colour, tumble about an axis of their own, and shrink to
+// nothing by the end of their life; the cap on attracted pieces counts them.
+TEST_F(ParticleBatcherTest, ChunksTumbleKeepTheirColourAndShrinkAway) {
+  ParticleSystem& pieces = emitter({0, 0, 0}, 40);
+  pieces.setLook(ParticleLook::chunk);
+  pieces.setColors({1, 0, 0, 1}, {0, 0, 1, 0});
+  pieces.setStartSize(0.5f);
+  ParticleSystem& dust = emitter({0, 0, 0}, 10);
+  pieces.simulate(0.2f);
+  dust.simulate(0.2f);
+
+  const ParticleFrame young = frame(1);
+  ASSERT_EQ(young.chunks.size(), 40u);
+  EXPECT_EQ(young.soft.size(), 10u) << "soft emitters stay billboards";
+  for (const ChunkInstance& c : young.chunks) {
+    EXPECT_EQ(c.color[0], 255);
+    EXPECT_EQ(c.color[3], 255) << "opaque at every age";
+    EXPECT_NEAR(glm::length(Vec3(c.tumble)), 1.0f, 1e-4f);
+    EXPECT_NEAR(std::max({c.extents.x, c.extents.y, c.extents.z}), 0.5f * 0.55f, 1e-4f) << "as big as a soft puff shows";
+    EXPECT_GE(std::min({c.extents.x, c.extents.y, c.extents.z}), 0.5f * 0.55f * 0.3f - 1e-4f);
+  }
+  // Young pieces differ in their tumble axes and proportions.
+  EXPECT_GT(glm::length(Vec3(young.chunks[0].tumble) - Vec3(young.chunks[1].tumble)), 0.01f);
+  EXPECT_NE(young.chunks[0].extents.y, young.chunks[1].extents.y);
+
+  pieces.simulate(0.5f);
+  const ParticleFrame later = frame(1);
+  EXPECT_GT(std::abs(later.chunks[0].tumble.w - young.chunks[0].tumble.w), 0.5f) << "it turns as it flies";
+  EXPECT_EQ(Vec3(later.chunks[0].tumble), Vec3(young.chunks[0].tumble)) << "about the same axis";
+
+  pieces.simulate(1.299f);  // all but a blink of the 2 s life
+  const ChunkInstance& old = frame(1).chunks.at(0);
+  EXPECT_LT(old.extents.x, 0.01f) << "shrunk away, not faded";
+  EXPECT_EQ(old.color[3], 255);
+  EXPECT_GT(old.color[0], old.color[2]) << "still mostly its own colour";
+
+  pieces.setAttractToFollowTarget(true);
+  batcher.setAttractedCap(15);
+  EXPECT_EQ(frame(1).chunks.size(), 15u);
+}
+
+// A funnel turned down below its authored rate holds its puffs' colour
+// longer before they fade, at the same size; at or above the authored rate
+// the fade is plain.
+TEST_F(ParticleBatcherTest, ThinnedEmittersHoldTheirColourLonger) {
+  registerRenderModelComponents();
+  const ComponentType* type = TypeRegistry::global().find("ParticleSystem");
+  ASSERT_NE(type, nullptr);
+  ParticleSystem& layer = emitter({0, 0, 0}, 1);
+  layer.setColors({1, 1, 1, 1}, {1, 1, 1, 0});
+  layer.simulate(1.0f);  // half of the 2 s life
+  const struct {
+    float authored, now, hold, alpha;  // alpha at half its life, of 255
+  } cases[] = {{40, 40, 1, 128}, {40, 80, 1, 128}, {40, 20, 2, 191}, {40, 10, 4, 239}, {40, 4, 4, 239},
+               {40, 0, 4, 239}, {0, 0, 1, 128}};
+  for (const auto& c : cases) {
+    ASSERT_FALSE(type->field("emissionRate")->set(layer, FieldValue::ofFloat(c.authored)));
+    layer.resetEmissionRate();
+    const float authoredSize = build(1).at(0).size;
+    layer.setEmissionRate(c.now);
+    EXPECT_NEAR(ParticleBatcher::fadeHold(layer), c.hold, 1e-5f) << c.authored << " -> " << c.now;
+    const ParticleInstance drawn = build(1).at(0);
+    EXPECT_NEAR(drawn.color[3], c.alpha, 1) << c.authored << " -> " << c.now;
+    EXPECT_EQ(drawn.size, authoredSize) << "the same pixels";
+  }
+  layer.setLook(ParticleLook::chunk);
+  layer.setEmissionRate(0);
+  EXPECT_EQ(frame(1).chunks.at(0).color[3], 255) << "chunks never fade";
 }
 
 TEST_F(ParticleBatcherTest, SecondaryColourTakesAboutHalfThePieces) {

@@ -151,7 +151,7 @@ TEST_F(ParticleSystemTest, PlaybackStopsEmissionAndSwitchingOffClears) {
   EXPECT_TRUE(idle.finished());
 }
 
-TEST_F(ParticleSystemTest, SceneDataSetsTheAuthoredRateAndNamedShape) {
+TEST_F(ParticleSystemTest, SceneDataSetsTheAuthoredRateNamedShapeAndLook) {
   registerRenderModelComponents();
   GameObject& object = EngineBuilders::createDormant(engine, "dust");
   ParticleSystem& system = object.addComponent<ParticleSystem>();
@@ -163,6 +163,10 @@ TEST_F(ParticleSystemTest, SceneDataSetsTheAuthoredRateAndNamedShape) {
   EXPECT_EQ(system.emissionRate(), 30.0f);
   EXPECT_EQ(system.authoredEmissionRate(), 30.0f);
   EXPECT_EQ(system.shape(), ParticleShape::funnel);
+  EXPECT_EQ(system.look(), ParticleLook::soft);
+  ASSERT_FALSE(type->field("look")->set(system, FieldValue::ofString("Chunk")));
+  EXPECT_TRUE(type->field("look")->set(system, FieldValue::ofString("shard")));
+  EXPECT_EQ(system.look(), ParticleLook::chunk);
   ASSERT_FALSE(type->operation("SetEmissionRate")->call(system, FieldValue::ofFloat(7.5)));
   EXPECT_EQ(system.emissionRate(), 7.5f);
   EXPECT_EQ(system.authoredEmissionRate(), 30.0f);

@@ -1,10 +1,11 @@
-// The particle pass: a static quad, the frame's instance buffer and one
-// instanced draw with blending and read-only depth.
+// The particle pass: a static quad and a static box, the frame's two
+// instance buffers and one instanced draw for each list that holds any.
 #include "platform/render/backend/GlParticlePass.h"
 
 #include <GLES3/gl3.h>
 
 #include <cstdint>
+#include <utility>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -13,18 +14,52 @@
 namespace ww::gl {
 namespace {
 
+constexpr int kBoxVertices = 36;
+
 const void* at(size_t bytes) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes)); }
+
+// The unit box's six faces, wound counter-clockwise seen from outside, as
+// corner and normal per vertex.
+std::vector<float> boxVertices() {
+  std::vector<float> out;
+  out.reserve(kBoxVertices * 6);
+  for (int axis = 0; axis < 3; ++axis) {
+    for (float side : {-1.0f, 1.0f}) {
+      Vec3 n(0), u(0), v(0);
+      n[axis] = side;
+      u[(axis + 1) % 3] = 1;
+      v[(axis + 2) % 3] = 1;
+      if (side < 0) std::swap(u, v);  // keeps the winding outward on the far side
+      const Vec3 centre = n * 0.5f;
+      const Vec3 corners[4] = {centre - (u + v) * 0.5f, centre + (u - v) * 0.5f, centre + (u + v) * 0.5f,
+                               centre - (u - v) * 0.5f};
+      for (int k : {0, 1, 2, 0, 2, 3}) {
+        out.insert(out.end(), {corners[k].x, corners[k].y, corners[k].z, n.x, n.y, n.z});
+      }
+    }
+  }
+  return out;
+}
 
 }  // namespace
 
 GlParticlePass::~GlParticlePass() {
   if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
-  if (corners_) glDeleteBuffers(1, &corners_);
-  if (instances_) glDeleteBuffers(1, &instances_);
+  if (chunkArray_) glDeleteVertexArrays(1, &chunkArray_);
+  const unsigned buffers[] = {corners_, instances_, box_, chunkInstances_};
+  for (unsigned buffer : buffers)
+    if (buffer) glDeleteBuffers(1, &buffer);
 }
 
 bool GlParticlePass::build(std::string& error) {
   if (!program_.build(shaders::kParticleVertex, shaders::kParticleFragment, error)) return false;
+  if (!chunkProgram_.build(shaders::kChunkVertex, shaders::kChunkFragment, error)) return false;
+  buildQuad();
+  buildBox();
+  return true;
+}
+
+void GlParticlePass::buildQuad() {
   const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
@@ -42,10 +77,72 @@ bool GlParticlePass::build(std::string& error) {
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ParticleInstance), at(offsetof(ParticleInstance, color)));
   glVertexAttribDivisor(2, 1);
   glBindVertexArray(0);
-  return true;
 }
 
-size_t GlParticlePass::draw(const std::vector<ParticleInstance>& particles, const ParticleView& view) {
+void GlParticlePass::buildBox() {
+  const std::vector<float> box = boxVertices();
+  glGenVertexArrays(1, &chunkArray_);
+  glBindVertexArray(chunkArray_);
+  glGenBuffers(1, &box_);
+  glBindBuffer(GL_ARRAY_BUFFER, box_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(box.size() * sizeof(float)), box.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), at(3 * sizeof(float)));
+  glGenBuffers(1, &chunkInstances_);
+  glBindBuffer(GL_ARRAY_BUFFER, chunkInstances_);
+  const struct {
+    unsigned slot;
+    int count;
+    unsigned type;
+    bool normalized;
+    size_t offset;
+  } attributes[] = {{2, 3, GL_FLOAT, false, offsetof(ChunkInstance, position)},
+                    {3, 3, GL_FLOAT, false, offsetof(ChunkInstance, extents)},
+                    {4, 4, GL_UNSIGNED_BYTE, true, offsetof(ChunkInstance, color)},
+                    {5, 4, GL_FLOAT, false, offsetof(ChunkInstance, tumble)}};
+  for (const auto& a : attributes) {
+    glEnableVertexAttribArray(a.slot);
+    glVertexAttribPointer(a.slot, a.count, a.type, a.normalized ? GL_TRUE : GL_FALSE, sizeof(ChunkInstance), at(a.offset));
+    glVertexAttribDivisor(a.slot, 1);
+  }
+  glBindVertexArray(0);
+}
+
+size_t GlParticlePass::draw(const ParticleFrame& particles, const ParticleView& view, const SceneLight& light) {
+  return drawChunks(particles.chunks, view, light) + drawSoft(particles.soft, view);
+}
+
+size_t GlParticlePass::drawChunks(const std::vector<ChunkInstance>& chunks, const ParticleView& view,
+                                  const SceneLight& light) {
+  if (chunks.empty()) return 0;
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // the view mirrors x, so outward counter-clockwise faces show clockwise
+  glDisable(GL_BLEND);
+  chunkProgram_.use();
+  glUniformMatrix4fv(chunkProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+  glUniform3fv(chunkProgram_.uniform("uEye"), 1, glm::value_ptr(view.eye));
+  glUniform3fv(chunkProgram_.uniform("uSunDirection"), 1, glm::value_ptr(light.sunDirection));
+  glUniform3fv(chunkProgram_.uniform("uSunColor"), 1, glm::value_ptr(light.sunColor));
+  glUniform3fv(chunkProgram_.uniform("uSkyAmbient"), 1, glm::value_ptr(light.skyAmbient));
+  glUniform3fv(chunkProgram_.uniform("uGroundAmbient"), 1, glm::value_ptr(light.groundAmbient));
+  glUniform3fv(chunkProgram_.uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
+  glUniform2fv(chunkProgram_.uniform("uFogRange"), 1, glm::value_ptr(view.fogRange));
+  glBindVertexArray(chunkArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, chunkInstances_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(chunks.size() * sizeof(ChunkInstance)), chunks.data(),
+               GL_STREAM_DRAW);
+  glDrawArraysInstanced(GL_TRIANGLES, 0, kBoxVertices, static_cast<GLsizei>(chunks.size()));
+  glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+  return 1;
+}
+
+size_t GlParticlePass::drawSoft(const std::vector<ParticleInstance>& particles, const ParticleView& view) {
   if (particles.empty()) return 0;
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);

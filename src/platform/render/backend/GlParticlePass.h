@@ -1,12 +1,14 @@
-// Draws every particle of the frame as one instanced call of a camera-facing
-// quad, soft-edged, blended, depth-tested against the scene but not writing
-// depth, and fogged like the meshes.
+// Draws the frame's particles: the chunks first, as one instanced call of a
+// small lit box, opaque and writing depth; then the soft particles as one
+// instanced call of a camera-facing quad, soft-edged, blended, depth-tested
+// against the scene but not writing depth. Both are fogged like the meshes.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/render/ParticleInstance.h"
+#include "platform/render/ParticleFrame.h"
+#include "platform/render/backend/GlMeshPass.h"
 #include "platform/render/backend/GlProgram.h"
 
 namespace ww::gl {
@@ -26,11 +28,17 @@ class GlParticlePass {
   GlParticlePass& operator=(const GlParticlePass&) = delete;
 
   bool build(std::string& error);
-  size_t draw(const std::vector<ParticleInstance>& particles, const ParticleView& view);  // draw calls made
+  size_t draw(const ParticleFrame& particles, const ParticleView& view, const SceneLight& light);  // draw calls made
 
  private:
-  GlProgram program_;
+  void buildQuad();
+  void buildBox();
+  size_t drawChunks(const std::vector<ChunkInstance>& chunks, const ParticleView& view, const SceneLight& light);
+  size_t drawSoft(const std::vector<ParticleInstance>& particles, const ParticleView& view);
+
+  GlProgram program_, chunkProgram_;
   unsigned vertexArray_ = 0, corners_ = 0, instances_ = 0;
+  unsigned chunkArray_ = 0, box_ = 0, chunkInstances_ = 0;
 };
 
 }  // namespace ww::gl

@@ -290,6 +290,47 @@ void main() {
 }
 )glsl";
 
+// Chunks: a unit box per instance, sized along its own axes, tumbled round
+// its axis (Rodrigues' rotation), lit per face by the sun and the sky as the
+// meshes are, and fogged. Opaque, so the depth test hides what is behind.
+const char* const kChunkVertex = R"glsl(#version 300 es
+layout(location = 0) in vec3 aCorner;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec3 aCenter;
+layout(location = 3) in vec3 aExtents;
+layout(location = 4) in vec4 aColor;
+layout(location = 5) in vec4 aTumble;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+flat out vec3 vColor;
+vec3 tumbled(vec3 v) {
+  float c = cos(aTumble.w), s = sin(aTumble.w);
+  vec3 k = aTumble.xyz;
+  return v * c + cross(k, v) * s + k * dot(k, v) * (1.0 - c);
+}
+void main() {
+  vec3 world = aCenter + tumbled(aCorner * aExtents);
+  vec3 n = tumbled(aNormal);
+  vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, uSunDirection), 0.0);
+  float fog = clamp((length(world - uEye) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1.0), 0.0, 1.0);
+  vColor = mix(aColor.rgb * light, uFogColor, fog);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)glsl";
+
+const char* const kChunkFragment = R"glsl(#version 300 es
+precision mediump float;
+flat in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)glsl";
+
 const char* const kUiVertex = R"glsl(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;

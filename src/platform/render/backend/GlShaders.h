@@ -1,5 +1,5 @@
 // The GLSL ES 3.00 sources of every program the renderer builds: meshes,
-// ground shadows, sun depth, particles and UI.
+// ground shadows, sun depth, particles (soft quads and chunks) and UI.
 #pragma once
 
 namespace ww::gl::shaders {
@@ -14,6 +14,8 @@ extern const char* const kDepthVertex;     // casters seen from the sun
 extern const char* const kDepthFragment;
 extern const char* const kParticleVertex;  // camera-facing quads
 extern const char* const kParticleFragment;
+extern const char* const kChunkVertex;     // tumbling flat-shaded boxes
+extern const char* const kChunkFragment;
 extern const char* const kUiVertex;        // pixel-space UI
 extern const char* const kUiFragment;     // lacks the #version line and the MODE define
 

@@ -86,7 +86,7 @@ struct Renderer::Backend {
   MeshBatcher meshBatcher;
   MeshBatches batches;
   ParticleBatcher particleBatcher;
-  std::vector<ParticleInstance> particles;
+  ParticleFrame particles;
   gl::GlMeshPass meshPass;
   gl::GlParticlePass particlePass;
   gl::GlUiPass uiPass;
@@ -216,7 +216,7 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   particleView.eye = view.eye;
   particleView.fogColor = view.fogColor;
   particleView.fogRange = view.fogRange;
-  stats.drawCalls += particlePass.draw(particles, particleView);
+  stats.drawCalls += particlePass.draw(particles, particleView, light);
   clock.lap(stats.passes.particlesMs);
 }
 
