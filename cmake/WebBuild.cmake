@@ -38,7 +38,8 @@ function(ww_web_page target)
     -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sENVIRONMENT=web,node
-    -sEXPORTED_RUNTIME_METHODS=callMain
+    -sEXPORTED_RUNTIME_METHODS=callMain,FS,ccall
+    -sEXPORTED_FUNCTIONS=_main,_whirlwind_match_status
     "SHELL:--preload-file ${assets}@/assets"
     "SHELL:--preload-file ${WW_FONT_DIR}/DejaVuSans.ttf@${WW_FONT_DIR}/DejaVuSans.ttf"
     "SHELL:--preload-file ${WW_FONT_DIR}/DejaVuSans-Bold.ttf@${WW_FONT_DIR}/DejaVuSans-Bold.ttf")

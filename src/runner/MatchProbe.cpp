@@ -1,0 +1,47 @@
+// The page's view of the running game, read on demand between frames.
+#include "runner/MatchProbe.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "match/PlayerTornado.h"
+#include "match/PontuacaoScript.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Joystick.h"
+
+namespace ww {
+namespace {
+
+Engine* watched = nullptr;
+
+double roundedTwo(double value) { return std::round(value * 100.0) / 100.0; }
+
+}  // namespace
+
+void MatchProbe::watch(Engine* engine) { watched = engine; }
+
+std::string MatchProbe::status() {
+  if (!watched) return "{}";
+  nlohmann::ordered_json out;
+  out["scene"] = watched->activeSceneName();
+  if (const Joystick* stick = watched->service<Joystick>()) out["stick"] = {stick->horizontal(), stick->vertical()};
+  if (const PlayerTornado* tornado = watched->findFirst<PlayerTornado>()) {
+    const Vec3 at = tornado->transform().position();
+    out["tornado"] = {roundedTwo(at.x), roundedTwo(at.z)};
+  }
+  if (watched->findFirst<PontuacaoScript>()) {
+    const int destroyed = PontuacaoScript::qtdAtualDestruidos, total = PontuacaoScript::qtdTotalDestruiveis;
+    out["destroyed"] = destroyed;
+    out["percent"] = total > 0 ? roundedTwo(100.0 * destroyed / total) : 0.0;
+  }
+  return out.dump();
+}
+
+}  // namespace ww
+
+const char* whirlwind_match_status() {
+  static std::string kept;
+  kept = ww::MatchProbe::status();
+  return kept.c_str();
+}
