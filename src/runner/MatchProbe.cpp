@@ -7,6 +7,10 @@
 
 #include "match/PlayerTornado.h"
 #include "match/PontuacaoScript.h"
+#include "shell/MuteSwitch.h"
+#include "shell/SoundtrackManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Joystick.h"
 
@@ -17,6 +21,16 @@ Engine* watched = nullptr;
 
 double roundedTwo(double value) { return std::round(value * 100.0) / 100.0; }
 
+// What the game has told its sound: the master level, the music's level and whether effects may play.
+nlohmann::ordered_json soundOf(const Engine& engine) {
+  nlohmann::ordered_json sound;
+  if (AudioSystem* audio = engine.system<AudioSystem>()) sound["master"] = roundedTwo(audio->backend().masterVolume());
+  const SoundtrackManager* music = engine.findFirst<SoundtrackManager>();
+  if (music && music->emissor.get()) sound["music"] = roundedTwo(music->emissor.get()->getVolume());
+  sound["effects"] = MuteSwitch::isMuted;
+  return sound;
+}
+
 }  // namespace
 
 void MatchProbe::watch(Engine* engine) { watched = engine; }
@@ -25,6 +39,8 @@ std::string MatchProbe::status() {
   if (!watched) return "{}";
   nlohmann::ordered_json out;
   out["scene"] = watched->activeSceneName();
+  out["time"] = roundedTwo(watched->time().time());
+  out["sound"] = soundOf(*watched);
   if (const Joystick* stick = watched->service<Joystick>()) out["stick"] = {stick->horizontal(), stick->vertical()};
   if (const PlayerTornado* tornado = watched->findFirst<PlayerTornado>()) {
     const Vec3 at = tornado->transform().position();

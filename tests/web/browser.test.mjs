@@ -3,7 +3,11 @@
 // so, the page draws the menu in either browser language, plays a bot
 // match to the same result line as the native build, keeps coins over a
 // reload and every stored value over a crashed tab, refuses a second tab
-// on the same saved state, and starts with no network after one visit.
+// on the same saved state, and starts with no network after one visit; runs
+// the command line's scripts and recordings as the native build does, is
+// played by touch (a tap on the menu, a drag that steers, a second finger
+// and a button that do not), pauses and mutes when hidden, takes the
+// gamepad and the sound settings, and draws what the native renderer draws.
 // Run by ./test after build-web/ is built:
 //   node --test tests/web/browser.test.mjs
 // WW_WEB_DIR (build-web) and WW_NATIVE (build/whirlwind) name the builds.
@@ -12,7 +16,7 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
@@ -75,6 +79,31 @@ async function headlessOutput(page, query) {
 
 function lastJson(lines) {
   return lines.filter((line) => line.startsWith("{")).at(-1);
+}
+
+// A window run in the page to its end (a script's result line, a screenshot's last frame).
+async function pageRun(page, query) {
+  await page.goto(`${origin}/?${query}`);
+  await page.waitForFunction(() => window.whirlwindFramesEnded, null, { timeout: kMatchTimeout });
+  return page.evaluate(() => window.whirlwindOutput);
+}
+
+async function pageFile(page, name) {
+  return Buffer.from(await page.evaluate((file) => Array.from(window.whirlwindFiles[file] ?? []), name));
+}
+
+// The native build's run in a fresh saved state, its printed lines.
+function nativeRun(args) {
+  const folder = mkdtempSync(join(tmpdir(), "ww-native-"));
+  try {
+    return execFileSync(native, [...args, "--prefs", join(folder, "prefs.sqlite3")], { encoding: "utf8" }).trim().split("\n");
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+async function matchStatus(page) {
+  return JSON.parse(await page.evaluate(() => Module.ccall("whirlwind_match_status", "string", [], [])));
 }
 
 async function storedItems(page) {
@@ -217,5 +246,161 @@ test("after one visit the game starts with no network", async () => {
   const offline = await context.newPage();
   await offline.goto(`${origin}/?scene=Main`);
   assert.ok((await menuDrawn(offline)) >= 20, "the menu is drawn from the kept files");
+  await context.close();
+});
+
+test("the page runs a --do script as the native build does, records it, and plays a recording back", async () => {
+  const script = ["stick 1 0.3", "wait 8", "stick -0.6 1", "wait 8"];
+  const options = ["--scene", "City", "--seed", "7", "--today", "2026-03-07", "--frames", "1"];
+  const query = new URLSearchParams([["scene", "City"], ["seed", "7"], ["today", "2026-03-07"], ["frames", "1"],
+                                     ["steps-per-frame", "8"], ["record", "run.json"], ["dump-prefs", ""],
+                                     ...script.map((action) => ["do", action])]).toString();
+  const context = await phone();
+  const page = await context.newPage();
+  const inPage = await pageRun(page, query);
+  const recorded = JSON.parse((await pageFile(page, "run.json")).toString("utf8"));
+  const folder = mkdtempSync(join(tmpdir(), "ww-replay-"));
+  try {
+    const nativeRecording = join(folder, "native.json");
+    const nativeLines = nativeRun(["--headless", ...options, ...script.flatMap((action) => ["--do", action]),
+                                   "--record", nativeRecording, "--dump-prefs"]);
+    assert.equal(lastJson(inPage), lastJson(nativeLines), "the result line");
+    assert.equal(inPage.filter((line) => line.startsWith('{"')).at(-2), nativeLines.filter((line) => line.startsWith('{"')).at(-2),
+                 "the saved state at the end");
+    const expected = JSON.parse(readFileSync(nativeRecording, "utf8"));
+    assert.deepEqual([recorded.checkpoints, recorded.finalPrefs, recorded.result],
+                     [expected.checkpoints, expected.finalPrefs, expected.result], "the recording's checks");
+    // The page's recording plays back natively, and the native one in the page.
+    const pageRecording = join(folder, "page.json");
+    writeFileSync(pageRecording, JSON.stringify(recorded));
+    nativeRun(["--headless", "--replay", pageRecording]);  // throws on a mismatch (exit 3)
+    await page.evaluate((text) => localStorage.setItem("whirlwind.file:native.json", text), readFileSync(nativeRecording, "utf8"));
+    const replayed = await pageRun(page, "replay=native.json&steps-per-frame=8");
+    assert.deepEqual(replayed.filter((line) => line.startsWith("error")), []);
+    assert.equal(lastJson(replayed), lastJson(nativeLines));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+    await context.close();
+  }
+});
+
+// Touches as a phone sends them, through the browser's own touch input.
+function fingers(page, context) {
+  const session = context.newCDPSession(page);
+  const send = async (type, points) => (await session).send("Input.dispatchTouchEvent", {
+    type, touchPoints: points.map(([x, y, id]) => ({ x, y, id })) });
+  return {
+    down: (points) => send("touchStart", points),
+    move: (points) => send("touchMove", points),
+    up: (points) => send("touchEnd", points),
+  };
+}
+
+// Waits until check holds of the game's status (matchStatus) read between frames.
+async function settle(page, check, what) {
+  let seen;
+  for (const until = Date.now() + 30_000; Date.now() < until; await page.waitForTimeout(50)) {
+    seen = await matchStatus(page).catch(() => null);
+    if (seen && check(seen)) return seen;
+  }
+  throw new Error(`never seen: ${what} (last: ${JSON.stringify(seen)})`);
+}
+
+// The first visit's popups (the daily reward, the studio's other games) put away by taps.
+async function menuReady(page) {
+  await page.goto(`${origin}/?seed=7&today=2026-03-07`);
+  await menuDrawn(page);
+  await settle(page, (status) => status.scene === "Main" && status.time > 1.5, "the menu after the start-up scene");
+  await page.touchscreen.tap(180, 425);  // "Collect!"
+  await page.waitForTimeout(700);
+  await page.touchscreen.tap(255, 419);  // "Not now"
+  await page.waitForTimeout(700);
+}
+
+
+test("a tap on the menu starts City, a drag from mid-screen steers and wrecks, and neither a second finger nor a button breaks the stick", async () => {
+  const context = await phone();
+  const page = await context.newPage();
+  await menuReady(page);
+  await page.touchscreen.tap(265, 267);  // the City card
+  await settle(page, (status) => status.scene === "City" && status.tornado, "City with its tornado");
+  const start = await matchStatus(page);
+  const touch = fingers(page, context);
+
+  await touch.down([[180, 320, 1]]);  // mid-screen, where a put-away menu button lies
+  for (let step = 1; step <= 6; ++step) await touch.move([[180 - 10 * step, 320, 1]]);
+  await settle(page, (status) => status.stick[0] < -0.5, "the stick planted mid-screen pulled left");
+  const held = (await matchStatus(page)).stick;
+  await touch.down([[180, 320, 1], [300, 150, 2]]);  // a second finger lands and drags
+  await touch.move([[180 - 60, 320, 1], [340, 100, 2]]);
+  await page.waitForTimeout(300);
+  assert.deepEqual((await matchStatus(page)).stick, held, "a second finger leaves the first one's stick");
+  await touch.up([[340, 100, 2]]);
+  await page.waitForTimeout(300);
+  assert.deepEqual((await matchStatus(page)).stick, held, "lifting the second finger leaves it too");
+  await settle(page, (status) => status.destroyed > 0, "destruction");
+  await touch.up([[120, 320, 1]]);
+  const steered = await matchStatus(page);
+  assert.ok(Math.hypot(steered.tornado[0] - start.tornado[0], steered.tornado[1] - start.tornado[1]) > 2, "the tornado moved");
+  assert.ok(steered.percent > start.percent);
+  await settle(page, (status) => status.stick[0] === 0 && status.stick[1] === 0, "the stick let go");
+
+  // A press on the pause button dragged off it neither steers nor pauses.
+  await touch.down([[321, 37, 3]]);
+  for (let step = 1; step <= 4; ++step) await touch.move([[321 - 20 * step, 37 + 30 * step, 3]]);
+  await page.waitForTimeout(300);
+  assert.deepEqual((await matchStatus(page)).stick, [0, 0], "a touch on a button does not steer");
+  await touch.up([[241, 157, 3]]);
+  const before = (await matchStatus(page)).time;
+  await page.waitForTimeout(500);
+  assert.ok((await matchStatus(page)).time > before, "the match goes on");
+  await context.close();
+});
+
+test("a hidden page pauses and mutes, the gamepad steers, and the sound switches reach the game", async () => {
+  const context = await phone();
+  await context.addInitScript(() => {
+    let hidden = false;
+    Object.defineProperty(document, "hidden", { get: () => hidden });
+    Object.defineProperty(document, "visibilityState", { get: () => (hidden ? "hidden" : "visible") });
+    window.setPageHidden = (value) => { hidden = value; document.dispatchEvent(new Event("visibilitychange")); };
+    let pad = null;
+    window.setGamepad = (axes) => {
+      pad = axes && { id: "test pad", index: 0, connected: true, mapping: "standard", timestamp: performance.now(),
+                      axes, buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+    };
+    navigator.getGamepads = () => [pad, null, null, null];
+  });
+  const page = await context.newPage();
+  await menuReady(page);
+  // The settings: music and effects switched off.
+  await page.touchscreen.tap(329, 25);
+  await page.waitForTimeout(700);
+  await page.touchscreen.tap(306, 326);
+  await settle(page, (status) => status.sound.music === 0, "the music switched off");
+  await page.touchscreen.tap(130, 326);
+  await settle(page, (status) => status.sound.effects === false, "the effects switched off");
+  await page.touchscreen.tap(343, 239);  // close the settings
+  await page.waitForTimeout(500);
+
+  // Into City by the address, where the pad steers and hiding the page stops the clock and the sound.
+  await page.goto(`${origin}/?scene=City&seed=7&today=2026-03-07`);
+  await settle(page, (status) => status.tornado, "City");
+  await page.evaluate(() => window.setGamepad([0.9, 0, 0, 0]));
+  await settle(page, (status) => status.stick[0] > 0.8, "the pad's stick");
+  await page.evaluate(() => window.setGamepad([0, 0, 0, 0]));
+  await settle(page, (status) => status.stick[0] === 0, "the pad let go");
+  assert.equal((await matchStatus(page)).sound.master, 1);
+  await page.evaluate(() => window.setPageHidden(true));
+  await settle(page, (status) => status.sound.master === 0, "muted while hidden");
+  const hiddenAt = (await matchStatus(page)).time;
+  await page.waitForTimeout(600);
+  assert.equal((await matchStatus(page)).time, hiddenAt, "the game stands still while hidden");
+  await page.evaluate(() => window.setPageHidden(false));
+  await settle(page, (status) => status.sound.master === 1, "the sound back");
+  await settle(page, (status) => status.time > 0, "the clock going");
+  const shownAt = (await matchStatus(page)).time;
+  await page.waitForTimeout(400);
+  assert.ok((await matchStatus(page)).time > shownAt, "the game goes on once shown");
   await context.close();
 });
