@@ -13,6 +13,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Joystick.h"
+#include "platform/ui/SaveProblemNotice.h"
 
 namespace ww {
 namespace {
@@ -41,6 +42,8 @@ std::string MatchProbe::status() {
   out["scene"] = watched->activeSceneName();
   out["time"] = roundedTwo(watched->time().time());
   out["sound"] = soundOf(*watched);
+  const SaveProblemNotice* notice = watched->findFirst<SaveProblemNotice>();
+  out["saveNotice"] = notice && notice->showing();
   if (const Joystick* stick = watched->service<Joystick>()) out["stick"] = {stick->horizontal(), stick->vertical()};
   if (const PlayerTornado* tornado = watched->findFirst<PlayerTornado>()) {
     const Vec3 at = tornado->transform().position();

@@ -11,7 +11,8 @@
 // Run by ./test after build-web/ is built:
 //   node --test tests/web/browser.test.mjs
 // WW_WEB_DIR (build-web) and WW_NATIVE (build/whirlwind) name the builds.
-import { spawn, execFileSync } from "node:child_process";
+import { execFile, execFileSync, spawn } from "node:child_process";
+import { promisify } from "node:util";
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { dirname, resolve } from "node:path";
@@ -142,7 +143,7 @@ async function menuDrawn(page) {
   return colours;
 }
 
-test("sound starts with the first tap, and a page that cannot save says so", async () => {
+test("sound starts with the first tap, and a page that cannot save says so, as does the game", async () => {
   // In a browser of its own, before any other page of the origin has had taps.
   const fresh = await launchBrowser();
   try {
@@ -158,6 +159,7 @@ test("sound starts with the first tap, and a page that cannot save says so", asy
     await page.waitForFunction(() => window.whirlwindSoundState()[0] === "running", null, { timeout: 5000 });
     await page.waitForSelector("#cannot-save", { timeout: 5000 });
     assert.equal(await page.textContent("#cannot-save"), "Progress cannot be saved in this browser.");
+    await settle(page, (status) => status.saveNotice === true, "the game's own notice that progress is not being saved");
   } finally {
     await fresh.close();
   }
@@ -232,7 +234,7 @@ test("a second tab on the same saved state is told the game is open elsewhere an
   await context.close();
 });
 
-test("after one visit the game starts with no network", async () => {
+test("after one visit the game starts with no network, its home-screen icons kept", async () => {
   const context = await phone();
   const page = await context.newPage();
   await page.goto(`${origin}/?scene=Main`);
@@ -246,6 +248,18 @@ test("after one visit the game starts with no network", async () => {
   const offline = await context.newPage();
   await offline.goto(`${origin}/?scene=Main`);
   assert.ok((await menuDrawn(offline)) >= 20, "the menu is drawn from the kept files");
+  // The home screen's icons, as the manifest names them, are kept too, at their sizes.
+  const icons = await offline.evaluate(async () => {
+    const manifest = await (await fetch("manifest.webmanifest")).json();
+    return Promise.all(manifest.icons.map(async ({ src, sizes }) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      return [sizes, `${image.naturalWidth}x${image.naturalHeight}`];
+    }));
+  });
+  for (const [sizes, drawn] of icons) if (sizes !== "any") assert.equal(drawn, sizes);
+  assert.deepEqual(icons.map(([sizes]) => sizes), ["any", "192x192", "512x512"]);
   await context.close();
 });
 
@@ -403,4 +417,73 @@ test("a hidden page pauses and mutes, the gamepad steers, and the sound switches
   await page.waitForTimeout(400);
   assert.ok((await matchStatus(page)).time > shownAt, "the game goes on once shown");
   await context.close();
+});
+
+// How far two screenshots of the same size are apart: both shrunk to a
+// quarter on each side (so a pixel's edge or a glyph's hinting averages
+// out), then the share of cells whose colour is off by more than kCellOff in
+// some channel. Swiftshader and the native software renderer round light and
+// blending a little apart; a missing shadow, a missing or different text, a
+// panel in the wrong place moves whole areas.
+const kCellOff = 24;
+async function screenDifference(page, first, second) {
+  return page.evaluate(async ([a, b, off]) => {
+    const cells = async (png) => {
+      const image = new Image();
+      image.src = `data:image/png;base64,${png}`;
+      await image.decode();
+      const canvas = document.createElement("canvas");
+      canvas.width = image.width / 4;
+      canvas.height = image.height / 4;
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0, canvas.width, canvas.height);
+      return context.getImageData(0, 0, canvas.width, canvas.height).data;
+    };
+    const [x, y] = [await cells(a), await cells(b)];
+    if (x.length !== y.length) return 1;
+    let apart = 0;
+    for (let i = 0; i < x.length; i += 4) {
+      const most = Math.max(Math.abs(x[i] - y[i]), Math.abs(x[i + 1] - y[i + 1]), Math.abs(x[i + 2] - y[i + 2]));
+      if (most > off) ++apart;
+    }
+    return apart / (x.length / 4);
+  }, [first.toString("base64"), second.toString("base64"), kCellOff]);
+}
+
+test("the page draws the menu and a match as the native renderer does, in both languages", async () => {
+  const kFrames = 30;
+  // Measured at 60 frames: 0.005% (menu) and 0.18% (City) apart alike; the other
+  // language's text 1.8% (City) and 4.8% (menu); City's shadows left out 19.5%.
+  const kMostApart = 0.01;
+  const shots = [];
+  for (const lang of ["en", "pt"])
+    for (const scene of ["Main", "City"]) shots.push({ lang, scene, name: `${scene}-${lang}.png` });
+  const folder = mkdtempSync(join(tmpdir(), "ww-shots-"));
+  const context = await phone();
+  const page = await context.newPage();
+  try {
+    // All the native pictures in one virtual screen, each at the page's canvas size.
+    const runs = shots.map(({ lang, scene, name }) =>
+      `"${native}" --scene ${scene} --lang ${lang} --seed 7 --today 2026-03-07 --frames ${kFrames} --window-size 720x1280 ` +
+      `--prefs "${join(folder, name)}.sqlite3" --screenshot "${join(folder, name)}" > /dev/null 2>&1 || exit 1`).join("\n");
+    const nativeShots = promisify(execFile)("xvfb-run", ["-a", "-s", "-screen 0 800x1400x24", "sh", "-c", runs]);
+    const inPage = {};
+    for (const { lang, scene, name } of shots) {
+      await pageRun(page, `prefs=shot-${name}&scene=${scene}&lang=${lang}&seed=7&today=2026-03-07&frames=${kFrames}&screenshot=${name}`);
+      inPage[name] = await pageFile(page, name);
+    }
+    await nativeShots;
+    for (const { name } of shots) {
+      const apart = await screenDifference(page, inPage[name], readFileSync(join(folder, name)));
+      assert.ok(apart <= kMostApart, `${name}: ${(apart * 100).toFixed(2)}% of the picture is off`);
+    }
+    // The tolerance still sees a real difference: the other language's text.
+    for (const scene of ["Main", "City"]) {
+      const apart = await screenDifference(page, inPage[`${scene}-en.png`], readFileSync(join(folder, `${scene}-pt.png`)));
+      assert.ok(apart > kMostApart, `${scene}: English and Portuguese differ by ${(apart * 100).toFixed(2)}%`);
+    }
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+    await context.close();
+  }
 });
