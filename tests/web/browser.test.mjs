@@ -264,10 +264,10 @@ test("after one visit the game starts with no network, its home-screen icons kep
 });
 
 test("the page runs a --do script as the native build does, records it, and plays a recording back", async () => {
-  const script = ["stick 1 0.3", "wait 8", "stick -0.6 1", "wait 8"];
+  const script = ["stick 1 0.3", "wait 5", "stick -0.6 1", "wait 5"];
   const options = ["--scene", "City", "--seed", "7", "--today", "2026-03-07", "--frames", "1"];
   const query = new URLSearchParams([["scene", "City"], ["seed", "7"], ["today", "2026-03-07"], ["frames", "1"],
-                                     ["steps-per-frame", "8"], ["record", "run.json"], ["dump-prefs", ""],
+                                     ["steps-per-frame", "16"], ["record", "run.json"], ["dump-prefs", ""],
                                      ...script.map((action) => ["do", action])]).toString();
   const context = await phone();
   const page = await context.newPage();
@@ -289,7 +289,7 @@ test("the page runs a --do script as the native build does, records it, and play
     writeFileSync(pageRecording, JSON.stringify(recorded));
     nativeRun(["--headless", "--replay", pageRecording]);  // throws on a mismatch (exit 3)
     await page.evaluate((text) => localStorage.setItem("whirlwind.file:native.json", text), readFileSync(nativeRecording, "utf8"));
-    const replayed = await pageRun(page, "replay=native.json&steps-per-frame=8");
+    const replayed = await pageRun(page, "replay=native.json&steps-per-frame=16");
     assert.deepEqual(replayed.filter((line) => line.startsWith("error")), []);
     assert.equal(lastJson(replayed), lastJson(nativeLines));
   } finally {
