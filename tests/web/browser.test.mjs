@@ -371,7 +371,7 @@ test("a tap on the menu starts City, a drag from mid-screen steers and wrecks, a
   await context.close();
 });
 
-test("a hidden page pauses and mutes, the gamepad steers, and the sound switches reach the game", async () => {
+test("a hidden page pauses and mutes, the gamepad steers, and the sound switches and volume slider reach the game", async () => {
   const context = await phone();
   await context.addInitScript(() => {
     let hidden = false;
@@ -387,11 +387,18 @@ test("a hidden page pauses and mutes, the gamepad steers, and the sound switches
   });
   const page = await context.newPage();
   await menuReady(page);
-  // The settings: music and effects switched off.
+  // The settings: music switched off and on, the volume slider pulled down by its knob, effects switched off.
   await page.touchscreen.tap(329, 25);
   await page.waitForTimeout(700);
   await page.touchscreen.tap(306, 326);
   await settle(page, (status) => status.sound.music === 0, "the music switched off");
+  await page.touchscreen.tap(306, 326);
+  await settle(page, (status) => status.sound.music === 1, "the music switched on");
+  const touch = fingers(page, context);
+  await touch.down([[340, 370, 1]]);  // the knob's centre, at the track's end at full volume
+  for (let step = 1; step <= 5; ++step) await touch.move([[340 - 25 * step, 370, 1]]);
+  await touch.up([[215, 370, 1]]);
+  await settle(page, (status) => status.sound.music > 0.3 && status.sound.music < 0.7, "the music turned down");
   await page.touchscreen.tap(130, 326);
   await settle(page, (status) => status.sound.effects === false, "the effects switched off");
   await page.touchscreen.tap(343, 239);  // close the settings
