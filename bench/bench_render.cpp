@@ -2,10 +2,12 @@
 // meshes) at 1280x720: median frame time at each quality level, one draw per
 // object at Medium, and MegaCity, each as a ratio to a floor measured in the
 // same run (no camera: the clear, the HUD and the swap), the paths taking
-// turns in rounds; each pass is also timed on its own. Also the CPU gather
+// turns in rounds; each pass is also timed on its own, and the swap after
+// them (the hand-over to the display). Also the CPU gather
 // of 30,000 renderers, searched each frame against the list they keep.
 // --shots=DIR writes the scene at each level as PNGs instead; --scene=NAME
-// measures another scene. On City a bot match is one more path: the bot
+// measures another scene; --paths=floor,low,medium,high,one,mega,bot keeps
+// only those (and the floor), --rounds=N takes fewer rounds. On City a bot match is one more path: the bot
 // plays 45 s undrawn first, then each frame is its turn, the tick and the
 // draw, a grown tornado among flying wreckage. Needs a display; without one it runs itself
 // again under xvfb-run.
@@ -42,17 +44,24 @@ namespace {
 
 using namespace ww;
 
-constexpr int kRounds = 30;
+int g_rounds = 30;  // --rounds=N for a quicker look
 constexpr int kWarmFramesPerRound = 3;
 constexpr int kFramesPerRound = 20;      // 600 frames a path in all
 constexpr int kTimedFramesPerRound = 4;  // then drawn again with every pass waited for
-constexpr int kFrames = kRounds * kFramesPerRound;
-constexpr int kTimedFrames = kRounds * kTimedFramesPerRound;
 constexpr int kGatherRenderers = 30000;
 constexpr const char* kChildMark = "WW_BENCH_UNDER_XVFB";
 const char* const kLevelNames[] = {"Low", "Medium", "High"};
 
-// One way of drawing the frame, measured over kFrames frames.
+constexpr int kLanes = 9;  // the renderer's passes, then the swap
+const char* const kLaneNames[kLanes] = {"clear", "gather (CPU)", "shadow", "opaque", "blended",
+                                        "particles", "stretch", "UI", "present (swap)"};
+
+void passValues(const PassTimes& p, double swapMs, double (&values)[kLanes]) {
+  const double all[kLanes] = {p.clearMs, p.gatherMs, p.shadowMs, p.opaqueMs, p.blendedMs, p.particlesMs, p.stretchMs, p.uiMs, swapMs};
+  std::copy(all, all + kLanes, values);
+}
+
+// One way of drawing the frame, measured over the rounds.
 struct Path {
   std::string label;
   std::string scene;
@@ -60,16 +69,18 @@ struct Path {
   bool instanced = true;
   bool floor = false;  // no camera: the clear, the HUD and the swap only
   bool bot = false;    // the bot plays the match while it is drawn
+  std::string key;     // its name for --paths
   double medianMs = 0;
   double cpuMsPerFrame = 0;  // the process's CPU time (every driver thread), per frame
   double drawCalls = 0;
   size_t meshes = 0;
   double particles = 0;      // drawn per frame, on average
-  PassTimes passes;          // medians with each pass waited for
+  double passes[kLanes] = {};  // medians with each pass waited for, then the swap
 };
 std::vector<Path> g_paths;
 double g_searchNs = 0, g_listNs = 0;
 std::string g_wantedScene = "City";
+std::string g_wantedPaths;  // --paths=floor,low,medium,high,one,mega,bot: only these (the floor always)
 
 double processCpuMs() {
   rusage usage{};
@@ -122,6 +133,7 @@ struct Stage {
   std::unique_ptr<Window> window;
   std::unique_ptr<Renderer> renderer;
   Scene* current = nullptr;
+  double swapMs = 0;  // the last frame's swap: with the passes waited for, the hand-over to the display alone
 
   bool open() {
     std::string error;
@@ -183,8 +195,10 @@ struct Stage {
   double frameMs() {
     const auto start = std::chrono::steady_clock::now();
     draw();
+    const auto drawn = std::chrono::steady_clock::now();
     window->swapBuffers();
     const auto end = std::chrono::steady_clock::now();
+    swapMs = std::chrono::duration<double, std::milli>(end - drawn).count();
     window->pollEvents();
     return std::chrono::duration<double, std::milli>(end - start).count();
   }
@@ -196,7 +210,7 @@ Stage* g_stage = nullptr;
 struct PathSamples {
   std::vector<double> frameMs;
   double cpuMs = 0, calls = 0, particles = 0;
-  std::vector<double> passLanes[8];
+  std::vector<double> passLanes[kLanes];
 };
 
 void takeRound(Stage& stage, Path& path, PathSamples& samples) {
@@ -218,9 +232,9 @@ void takeRound(Stage& stage, Path& path, PathSamples& samples) {
   for (int i = 0; i < kTimedFramesPerRound; ++i) {
     stage.step();
     stage.frameMs();
-    const PassTimes& p = stage.renderer->stats().passes;
-    const double values[8] = {p.clearMs, p.gatherMs, p.shadowMs, p.opaqueMs, p.blendedMs, p.particlesMs, p.stretchMs, p.uiMs};
-    for (int lane = 0; lane < 8; ++lane) samples.passLanes[lane].push_back(values[lane]);
+    double values[kLanes];
+    passValues(stage.renderer->stats().passes, stage.swapMs, values);
+    for (int lane = 0; lane < kLanes; ++lane) samples.passLanes[lane].push_back(values[lane]);
   }
   stage.renderer->setPassTiming(false);
   if (path.floor) stage.showCameras(true);
@@ -233,9 +247,7 @@ void summarise(Path& path, const PathSamples& samples) {
   path.cpuMsPerFrame = samples.cpuMs / frames;
   path.drawCalls = samples.calls / frames;
   path.particles = samples.particles / frames;
-  double* slots[8] = {&path.passes.clearMs,     &path.passes.gatherMs,    &path.passes.shadowMs, &path.passes.opaqueMs,
-                      &path.passes.blendedMs,   &path.passes.particlesMs, &path.passes.stretchMs, &path.passes.uiMs};
-  for (int lane = 0; lane < 8; ++lane) *slots[lane] = median(samples.passLanes[lane]);
+  for (int lane = 0; lane < kLanes; ++lane) path.passes[lane] = median(samples.passLanes[lane]);
 }
 
 // Every path takes a short turn each round, so a busy machine slows them
@@ -247,14 +259,17 @@ void BM_FramesInRounds(benchmark::State& state) {
   }
   for (auto _ : state) {
     std::vector<PathSamples> samples(g_paths.size());
-    for (int round = 0; round < kRounds; ++round)
+    for (int round = 0; round < g_rounds; ++round)
       for (size_t i = 0; i < g_paths.size(); ++i) takeRound(*g_stage, g_paths[i], samples[i]);
     for (size_t i = 0; i < g_paths.size(); ++i) summarise(g_paths[i], samples[i]);
   }
 }
 
-void addPath(std::string label, std::string scene, int level, bool instanced, bool floor, bool bot = false) {
+void addPath(std::string key, std::string label, std::string scene, int level, bool instanced, bool floor,
+             bool bot = false) {
+  if (!floor && !g_wantedPaths.empty() && ("," + g_wantedPaths + ",").find("," + key + ",") == std::string::npos) return;
   Path path;
+  path.key = std::move(key);
   path.label = std::move(label);
   path.scene = std::move(scene);
   path.level = level;
@@ -265,11 +280,12 @@ void addPath(std::string label, std::string scene, int level, bool instanced, bo
 }
 
 void registerPaths(const std::string& scene) {
-  addPath("floor: clear, HUD, swap", scene, 1, true, true);
-  for (int level = 0; level < 3; ++level) addPath(kLevelNames[level], scene, level, true, false);
-  addPath("Medium, one draw per object", scene, 1, false, false);
-  if (scene == "City") addPath("MegaCity Medium", "MegaCity", 1, true, false);
-  if (scene == "City") addPath("Medium, bot match", "City", 1, true, false, true);
+  const char* const keys[] = {"low", "medium", "high"};
+  addPath("floor", "floor: clear, HUD, swap", scene, 1, true, true);
+  for (int level = 0; level < 3; ++level) addPath(keys[level], kLevelNames[level], scene, level, true, false);
+  addPath("one", "Medium, one draw per object", scene, 1, false, false);
+  if (scene == "City") addPath("mega", "MegaCity Medium", "MegaCity", 1, true, false);
+  if (scene == "City") addPath("bot", "Medium, bot match", "City", 1, true, false, true);
   benchmark::RegisterBenchmark("BM_FramesInRounds", BM_FramesInRounds)->Iterations(1)->Unit(benchmark::kSecond);
 }
 
@@ -283,7 +299,7 @@ void printFrames() {
   const Path* floor = findPath("floor: clear, HUD, swap");
   if (!floor || floor->medianMs <= 0) return;
   std::printf("\n%s at 1280x720, %d frames a path in %d interleaved rounds; ratios against the floor of this run\n",
-              g_wantedScene.c_str(), kFrames, kRounds);
+              g_wantedScene.c_str(), g_rounds * kFramesPerRound, g_rounds);
   std::printf("  %-30s %9s %8s %13s %11s %7s\n", "path", "median ms", "x floor", "CPU ms/frame", "draw calls", "meshes");
   for (const Path& p : g_paths)
     std::printf("  %-30s %9.2f %8.2f %13.1f %11.0f %7zu\n", p.label.c_str(), p.medianMs, p.medianMs / floor->medianMs,
@@ -303,20 +319,15 @@ void printFrames() {
 }
 
 void printPasses() {
-  std::printf("\nper pass, median ms over %d frames with each pass waited for (the waits add a little)\n", kTimedFrames);
+  std::printf("\nper pass, median ms over %d frames with each pass waited for (the waits add a little)\n", g_rounds * kTimedFramesPerRound);
   std::printf("  %-16s", "pass");
   for (const Path& p : g_paths)
     if (p.instanced) std::printf(" %10.10s", p.label.c_str());
   std::printf("\n");
-  const char* names[8] = {"clear", "gather (CPU)", "shadow", "opaque", "blended", "particles", "stretch", "UI"};
-  for (int lane = 0; lane < 8; ++lane) {
-    std::printf("  %-16s", names[lane]);
-    for (const Path& p : g_paths) {
-      if (!p.instanced) continue;
-      const double values[8] = {p.passes.clearMs,     p.passes.gatherMs,    p.passes.shadowMs, p.passes.opaqueMs,
-                                p.passes.blendedMs,   p.passes.particlesMs, p.passes.stretchMs, p.passes.uiMs};
-      std::printf(" %10.2f", values[lane]);
-    }
+  for (int lane = 0; lane < kLanes; ++lane) {
+    std::printf("  %-16s", kLaneNames[lane]);
+    for (const Path& p : g_paths)
+      if (p.instanced) std::printf(" %10.2f", p.passes[lane]);
     std::printf("\n");
   }
 }
@@ -395,6 +406,8 @@ std::string shotsDirectory(int& argc, char** argv) {
     const std::string arg = argv[i];
     if (arg.rfind(flag, 0) == 0) directory = arg.substr(flag.size());
     else if (arg.rfind("--scene=", 0) == 0) g_wantedScene = arg.substr(8);
+    else if (arg.rfind("--paths=", 0) == 0) g_wantedPaths = arg.substr(8);
+    else if (arg.rfind("--rounds=", 0) == 0) g_rounds = std::max(1, std::atoi(arg.c_str() + 9));
     else argv[kept++] = argv[i];
   }
   argc = kept;

@@ -16,9 +16,10 @@ class FillGeometry {
   // Triples of points; empty when nothing shows.
   static std::vector<Vec2> triangles(const Rect& rect, FillMethod method, FillOrigin origin, bool clockwise,
                                      float amount);
+  // The whole rect as two triangles, the way a full fill gives it.
+  static std::vector<Vec2> strip(const Rect& rect);
 
  private:
-  static std::vector<Vec2> strip(const Rect& rect);
   static std::vector<Vec2> radial(const Rect& rect, FillOrigin origin, bool clockwise, float amount);
 };
 

@@ -1,12 +1,37 @@
 // Canvas scaling: a logarithmic blend, so that matching halfway between width
-// and height treats a window twice as wide and half as tall as unchanged.
+// and height treats a window twice as wide and half as tall as unchanged;
+// and the list of canvases that are on.
 #include "platform/ui/Canvas.h"
 
+#include <atomic>
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
 namespace ww {
+
+namespace {
+std::atomic<unsigned long long> g_canvasesMade{0};
+}  // namespace
+
+Canvas::Canvas() : madeAs_(++g_canvasesMade) {}
+
+Canvas::~Canvas() { SwitchedOn::leave(*this); }
+
+const std::vector<Canvas*>& Canvas::onIn(const Engine& engine) { return SwitchedOn::of(engine); }
+
+void Canvas::onEnable() {
+  const Engine& owner = Engine::of(engine());
+  for (const Canvas* peer : onIn(owner))
+    if (peer->hasScreenSize_) {
+      setScreenSize(peer->screenSize_.x, peer->screenSize_.y);
+      break;
+    }
+  SwitchedOn::join(*this, owner);
+}
+
+void Canvas::onDisable() { SwitchedOn::leave(*this); }
 
 void Canvas::setScreenSize(float width, float height) {
   screenSize_ = {width > 0 ? width : 0, height > 0 ? height : 0};

@@ -3,16 +3,25 @@
 // into pixels, blending between matching the window's width (0) and its
 // height (1) so one layout holds on wide, 4:3 and tall screens. The canvas
 // rect always covers the whole window, whatever RectLayout its object has.
-// Depends on: core (components).
+// Canvases that are on keep a list of themselves per engine, so the frame
+// finds them without searching the scene.
+// Depends on: core (components, kept lists).
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
+#include "platform/core/LiveList.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/UnitInterval.h"
 
 namespace ww {
 
+class Engine;
+
 class Canvas : public Component {
  public:
+  Canvas();
+  ~Canvas() override;
   Vec2 referenceResolution() const { return referenceResolution_; }
   void setReferenceResolution(Vec2 resolution) { referenceResolution_ = resolution; }
   float matchWidthOrHeight() const { return matchWidthOrHeight_; }
@@ -29,6 +38,15 @@ class Canvas : public Component {
 
   // The canvas a widget belongs to: the nearest one at or above the object.
   static Canvas* of(const GameObject& object);
+  // The enabled canvases on active objects, in the order they came on.
+  static const std::vector<Canvas*>& onIn(const Engine& engine);
+  // Counts up as canvases are made: the draw order of equal sort orders.
+  unsigned long long madeAs() const { return madeAs_; }
+
+  // Coming on, a canvas takes the window size its peers were last given, so
+  // it lays out right before the next sizing.
+  void onEnable() override;
+  void onDisable() override;
 
  private:
   friend void registerUiComponents();
@@ -37,6 +55,9 @@ class Canvas : public Component {
   int sortOrder_ = 0;
   Vec2 screenSize_{0, 0};
   bool hasScreenSize_ = false;
+  unsigned long long madeAs_ = 0;
+  LiveSlot on_;
+  using SwitchedOn = LiveList<Canvas, &Canvas::on_>;
 };
 
 }  // namespace ww

@@ -14,14 +14,14 @@ void UiDrawList::rebuild(const Engine& engine) {
   nodes_.clear();
   roots_.clear();
   spriteIcons_ = engine.service<SpriteIcons>();
-  for (Canvas* canvas : engine.findAll<Canvas>()) {
-    if (!canvas->enabled()) continue;
+  for (Canvas* canvas : Canvas::onIn(engine)) {
     const GameObject* parent = canvas->gameObject().parent();
     if (parent && Canvas::of(*parent)) continue;  // drawn within its outer canvas
     roots_.push_back(canvas);
   }
-  std::stable_sort(roots_.begin(), roots_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
+  std::sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortOrder() != b->sortOrder() ? a->sortOrder() < b->sortOrder() : a->madeAs() < b->madeAs();
+  });
   for (Canvas* canvas : roots_) {
     UiNode root;
     root.canvas = canvas;

@@ -1,5 +1,5 @@
 // Every active widget of every enabled root canvas, in draw order: canvases by
-// sort order (ties in creation order), and inside a canvas parents before
+// sort order (ties in the order they were made), and inside a canvas parents before
 // children, children in child order. The drawer paints front to back of the
 // list; the pointer searches it from the end. Rebuilding reuses the buffer.
 // A canvas nested in another's tree keeps its own rect and scale but draws

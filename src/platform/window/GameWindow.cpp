@@ -67,7 +67,7 @@ bool GameWindow::open(const WindowConfig& config, std::string& error) {
 }
 
 void GameWindow::sizeCanvases(const Engine& engine, int width, int height) {
-  for (Canvas* canvas : engine.findAll<Canvas>())
+  for (Canvas* canvas : Canvas::onIn(engine))
     canvas->setScreenSize(static_cast<float>(width), static_cast<float>(height));
 }
 

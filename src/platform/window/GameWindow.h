@@ -67,7 +67,8 @@ class GameWindow {
   ServiceOverlay* overlay() { return overlay_.get(); }
   WindowListener* listener();  // where window input goes first (for scripted presses)
 
-  // Sets every canvas of the scene to the framebuffer's size in pixels.
+  // Sets every canvas that is on to the framebuffer's size in pixels (one
+  // coming on later takes the same size from them).
   static void sizeCanvases(const Engine& engine, int width, int height);
 
  private:

@@ -76,12 +76,13 @@ GlyphAtlas* UiBatcherTest::glyphs = nullptr;
 IconAtlas* UiBatcherTest::icons = nullptr;
 
 TEST_F(UiBatcherTest, PlainImagesIconsAndRoundedRectsInDrawOrder) {
-  widget("plain", {10, 10, 100, 50}).addComponent<Image>().setColor({0, 1, 0, 1});
-  Image& coin = widget("coin", {200, 10, 100, 50}).addComponent<Image>();
+  // Small enough to draw whole (see LargeFlatShapesShadeOnlyTheirRim).
+  widget("plain", {10, 10, 60, 40}).addComponent<Image>().setColor({0, 1, 0, 1});
+  Image& coin = widget("coin", {200, 10, 60, 40}).addComponent<Image>();
   coin.setSprite("icon_moeda");
-  Image& card = widget("card", {400, 10, 100, 50}).addComponent<Image>();
+  Image& card = widget("card", {400, 10, 60, 40}).addComponent<Image>();
   card.setSprite("coin_card");  // not in the table: no picture is guessed from its words
-  widget("hidden", {600, 10, 100, 50}).addComponent<Image>().setEnabled(false);
+  widget("hidden", {600, 10, 60, 40}).addComponent<Image>().setEnabled(false);
   build();
   ASSERT_EQ(batch.triangleCount(), 6u);
   EXPECT_EQ(vertex(0).mode, UiPaint::kFlat);
@@ -90,7 +91,7 @@ TEST_F(UiBatcherTest, PlainImagesIconsAndRoundedRectsInDrawOrder) {
   EXPECT_EQ(vertex(6).mode, UiPaint::kSampled);
   EXPECT_EQ(vertex(6).color[0], 255) << "a white-tinted coin takes its gold";
   EXPECT_LT(vertex(6).color[2], 128);
-  EXPECT_NEAR(vertex(7).position.x - vertex(6).position.x, 50, 0.01f) << "icons keep a square inside their rect";
+  EXPECT_NEAR(vertex(7).position.x - vertex(6).position.x, 40, 0.01f) << "icons keep a square inside their rect";
   EXPECT_EQ(vertex(12).mode, UiPaint::kFlat);
   EXPECT_GT(vertex(12).shape.z, 0) << "an unknown sprite is a rounded rect";
 
@@ -98,6 +99,60 @@ TEST_F(UiBatcherTest, PlainImagesIconsAndRoundedRectsInDrawOrder) {
   build();
   EXPECT_EQ(vertex(6).color[0], 0) << "a tinted icon takes the tint";
   EXPECT_EQ(vertex(6).color[2], 255);
+}
+
+// A large flat shape drawn whole goes as its rim (shaded with the whole
+// shape's corners and edge, as before) and a solid inside, together
+// covering the rect exactly once; rings, partial fills and small shapes
+// stay whole. The runs follow the vertices in order, one mode each.
+TEST_F(UiBatcherTest, LargeFlatShapesShadeOnlyTheirRim) {
+  struct Case {
+    const char* sprite;  // "" a plain image (square corners), else an unknown sprite (rounded)
+    Rect rect;
+    float fill;
+    bool split;
+  };
+  const Case cases[] = {
+      {"", {100, 100, 400, 200}, 1, true},
+      {"panel", {100, 100, 400, 200}, 1, true},
+      {"panel", {100, 100, 400, 200}, 0.5f, false},
+      {"panel", {100, 100, 60, 40}, 1, false},
+  };
+  for (const Case& c : cases) {
+    Image& image = widget("shape", c.rect).addComponent<Image>();
+    image.setSprite(c.sprite);
+    image.setFillMethod(FillMethod::vertical);
+    image.setFillAmount(c.fill);
+    build();
+    double area = 0;
+    size_t solid = 0;
+    for (size_t i = 0; i + 2 < batch.vertices().size(); i += 3) {
+      const Vec2 a = vertex(i).position, b = vertex(i + 1).position, d = vertex(i + 2).position;
+      area += std::abs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) / 2;
+      EXPECT_EQ(vertex(i).shape.x, c.rect.width / 2) << c.sprite << ": every piece shades as the whole shape";
+      if (vertex(i).mode != UiPaint::kSolid) continue;
+      ++solid;
+      const float inset = std::max(vertex(i).shape.z, 0.5f);
+      for (size_t j = i; j < i + 3; ++j) {
+        EXPECT_GE(vertex(j).position.x, c.rect.x + inset - 1e-3f);
+        EXPECT_LE(vertex(j).position.y, c.rect.bottom() - inset + 1e-3f);
+      }
+    }
+    EXPECT_NEAR(area, c.rect.width * c.rect.height * c.fill, 0.5) << c.sprite << " fill " << c.fill;
+    EXPECT_EQ(solid > 0, c.split) << c.sprite << " " << c.rect.width << " fill " << c.fill;
+    size_t next = 0;
+    for (size_t r = 0; r < batch.runs().size(); ++r) {
+      const UiRun& run = batch.runs()[r];
+      EXPECT_EQ(run.first, next);
+      if (r > 0) {
+        EXPECT_NE(run.mode, batch.runs()[r - 1].mode);
+      }
+      for (size_t v = run.first; v < run.first + run.count; ++v) EXPECT_EQ(vertex(v).mode, run.mode);
+      next = run.first + run.count;
+    }
+    EXPECT_EQ(next, batch.vertices().size());
+    image.gameObject().setActive(false);
+  }
 }
 
 TEST_F(UiBatcherTest, PanelAlphaAndButtonTintMultiplyIn) {

@@ -135,6 +135,40 @@ TEST_F(RectLayoutTest, DrawOrderPutsParentsFirstChildrenInOrderCanvasesBySortOrd
   EXPECT_EQ(list.nodes()[4].depth, 3);
 }
 
+// The drawer reads the canvases that are on from their own list: one
+// switched on late still draws in the order it was made among equal sort
+// orders, at the window size the others were given; switched off,
+// deactivated or destroyed, it leaves the list.
+TEST_F(RectLayoutTest, CanvasesComingOnLateDrawInMadeOrderAtTheWindowSize) {
+  boxAt("first", 0, 0);
+  GameObject& lateObject = engine.createObject("late");
+  Canvas& late = lateObject.addComponent<Canvas>();
+  late.setEnabled(false);
+  boxAt("lateBox", 0, 0, &lateObject);
+  GameObject& nextObject = engine.createObject("next");
+  nextObject.addComponent<Canvas>();
+  boxAt("nextBox", 0, 0, &nextObject);
+  for (Canvas* on : Canvas::onIn(engine)) on->setScreenSize(1920, 1080);
+
+  UiDrawList list;
+  list.rebuild(engine);
+  EXPECT_EQ(namesOf(list), (std::vector<std::string>{"first", "nextBox"}));
+  late.setEnabled(true);
+  EXPECT_EQ(late.screenSize(), Vec2(1920, 1080));
+  list.rebuild(engine);
+  EXPECT_EQ(namesOf(list), (std::vector<std::string>{"first", "lateBox", "nextBox"}));
+
+  nextObject.setActive(false);
+  list.rebuild(engine);
+  EXPECT_EQ(namesOf(list), (std::vector<std::string>{"first", "lateBox"}));
+  nextObject.setActive(true);
+  engine.destroy(lateObject);
+  engine.tick(1.0f / 60.0f);
+  list.rebuild(engine);
+  EXPECT_EQ(namesOf(list), (std::vector<std::string>{"first", "nextBox"}));
+  EXPECT_EQ(Canvas::onIn(engine).size(), 2u);
+}
+
 TEST_F(RectLayoutTest, DrawListCarriesPanelAlphaAndLocksDown) {
   GameObject& dialog = boxAt("dialog", 0, 0);
   Panel& fade = dialog.addComponent<Panel>();

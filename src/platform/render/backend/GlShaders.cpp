@@ -296,50 +296,51 @@ layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec4 aShape;
-layout(location = 5) in float aMode;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vLocal;
 out vec4 vShape;
-out float vMode;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vLocal = aLocal;
   vShape = aShape;
-  vMode = aMode;
   gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )glsl";
 
-const char* const kUiFragment = R"glsl(#version 300 es
+// After "#version 300 es" and MODE: 0 flat shapes (rounded rects and rings
+// cut by their distance), 1 sampled (the atlas's distance field: glyphs,
+// icons), 2 sampled with a dark halo for light text, 3 solid (the inside
+// of a large flat shape, wholly covered).
+const char* const kUiFragment = R"glsl(
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vLocal;
 in vec4 vShape;
-in float vMode;
 uniform sampler2D uAtlas;
 out vec4 fragColor;
 void main() {
-  float coverage;
-  if (vMode < 0.5) {
-    vec2 q = abs(vLocal) - vShape.xy + vec2(vShape.z);
-    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
-    if (vShape.w > 0.0) d = abs(d + vShape.w * 0.5) - vShape.w * 0.5;
-    coverage = clamp(0.5 - d, 0.0, 1.0);
-  } else {
-    float field = texture(uAtlas, vUv).r;
-    float w = clamp(fwidth(field) * 0.75, 0.01, 0.5);
-    coverage = smoothstep(0.5 - w, 0.5 + w, field);
-    if (vMode > 1.5) {
-      float halo = smoothstep(0.2 - w, 0.42 + w, field) * 0.55;
-      fragColor = vec4(mix(vec3(0.04, 0.05, 0.08), vColor.rgb, coverage), vColor.a * max(coverage, halo));
-      return;
-    }
-  }
+#if MODE == 3
+  fragColor = vColor;
+#elif MODE == 0
+  vec2 q = abs(vLocal) - vShape.xy + vec2(vShape.z);
+  float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+  if (vShape.w > 0.0) d = abs(d + vShape.w * 0.5) - vShape.w * 0.5;
+  fragColor = vec4(vColor.rgb, vColor.a * clamp(0.5 - d, 0.0, 1.0));
+#else
+  float field = texture(uAtlas, vUv).r;
+  float w = clamp(fwidth(field) * 0.75, 0.01, 0.5);
+  float coverage = smoothstep(0.5 - w, 0.5 + w, field);
+#if MODE == 2
+  float halo = smoothstep(0.2 - w, 0.42 + w, field) * 0.55;
+  fragColor = vec4(mix(vec3(0.04, 0.05, 0.08), vColor.rgb, coverage), vColor.a * max(coverage, halo));
+#else
   fragColor = vec4(vColor.rgb, vColor.a * coverage);
+#endif
+#endif
 }
 )glsl";
 

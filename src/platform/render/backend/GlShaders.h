@@ -15,6 +15,6 @@ extern const char* const kDepthFragment;
 extern const char* const kParticleVertex;  // camera-facing quads
 extern const char* const kParticleFragment;
 extern const char* const kUiVertex;        // pixel-space UI
-extern const char* const kUiFragment;
+extern const char* const kUiFragment;     // lacks the #version line and the MODE define
 
 }  // namespace ww::gl::shaders

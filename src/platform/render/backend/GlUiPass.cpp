@@ -1,10 +1,12 @@
 // The UI pass: the atlas texture kept in step with its image, the
-// frame's triangles streamed and drawn once, blended.
+// frame's triangles streamed once and drawn run by run, blended.
 #include "platform/render/backend/GlUiPass.h"
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "platform/render/backend/GlShaders.h"
 
@@ -22,7 +24,10 @@ GlUiPass::~GlUiPass() {
 }
 
 bool GlUiPass::build(std::string& error) {
-  if (!program_.build(shaders::kUiVertex, shaders::kUiFragment, error)) return false;
+  for (int mode = 0; mode < kModes; ++mode) {
+    const std::string fragment = "#version 300 es\n#define MODE " + std::to_string(mode) + "\n" + shaders::kUiFragment;
+    if (!programs_[mode].build(shaders::kUiVertex, fragment.c_str(), error)) return false;
+  }
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
   glGenBuffers(1, &buffer_);
@@ -38,8 +43,6 @@ bool GlUiPass::build(std::string& error) {
   glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, local)));
   glEnableVertexAttribArray(4);
   glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, shape)));
-  glEnableVertexAttribArray(5);
-  glVertexAttribPointer(5, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(UiVertex, mode)));
   glBindVertexArray(0);
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D, texture_);
@@ -68,19 +71,27 @@ size_t GlUiPass::draw(const UiBatch& batch, const AtlasImage& atlas, int width, 
   glDisable(GL_STENCIL_TEST);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_.use();
-  glUniform2f(program_.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
-  glUniform1i(program_.uniform("uAtlas"), 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   const auto bytes = static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(UiVertex));
   glBufferData(GL_ARRAY_BUFFER, bytes, batch.vertices().data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices().size()));
+  for (GlProgram& program : programs_) {
+    program.use();
+    glUniform2f(program.uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(program.uniform("uAtlas"), 0);
+  }
+  int inUse = -1;
+  for (const UiRun& run : batch.runs()) {
+    const int mode = std::clamp(static_cast<int>(run.mode + 0.5f), 0, kModes - 1);
+    if (mode != inUse) programs_[mode].use();
+    inUse = mode;
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
+  }
   glBindVertexArray(0);
   glDisable(GL_BLEND);
-  return 1;
+  return batch.runs().size();
 }
 
 }  // namespace ww::gl

@@ -1,4 +1,5 @@
-// Draws the frame's UI triangles in one call over the atlas texture, in
+// Draws the frame's UI triangles, one call per run of a mode (each mode its
+// own program, so no pixel pays for another's work), over the atlas texture, in
 // window pixels, blended on top of the scene. The texture follows the
 // atlas image's revision (new glyphs baked on demand are uploaded once).
 #pragma once
@@ -23,7 +24,8 @@ class GlUiPass {
 
  private:
   void syncAtlas(const AtlasImage& atlas);
-  GlProgram program_;
+  static constexpr int kModes = 4;  // flat, sampled, sampled with a halo, solid
+  GlProgram programs_[kModes];
   unsigned vertexArray_ = 0, buffer_ = 0, texture_ = 0;
   uint64_t atlasRevision_ = 0;
 };

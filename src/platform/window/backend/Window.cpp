@@ -1,4 +1,5 @@
-// The GLFW side of the window: context hints for GLES 3.0 on EGL, callbacks
+// The GLFW side of the window: context hints for GLES 3.0 (the desktop's
+// own context API first, EGL when it has none to give), callbacks
 // turned into WindowListener calls (cursor positions scaled to framebuffer
 // pixels), the gamepad polled each frame, and the fullscreen switch.
 #include "platform/window/Window.h"
@@ -133,24 +134,38 @@ void onKey(GLFWwindow* handle, int key, int /*scancode*/, int action, int /*mods
   if (native.listener && keyFor(key, ours)) native.listener->key(ours, action == GLFW_PRESS);
 }
 
-}  // namespace
-
-std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& error) {
-  glfwSetErrorCallback(onError);
-  if (!glfwInit()) {
-    error = "the windowing system could not start (no display?)";
-    return nullptr;
-  }
+// A GLES 3.0 window through one context API, or null. `quiet` keeps a
+// failure out of the log: there is another API to try.
+GLFWwindow* createWindow(const WindowConfig& config, int contextApi, bool quiet) {
   glfwDefaultWindowHints();
   glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-  glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
+  glfwWindowHint(GLFW_CONTEXT_CREATION_API, contextApi);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
   glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
   glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
   glfwWindowHint(GLFW_DEPTH_BITS, 24);
   glfwWindowHint(GLFW_STENCIL_BITS, 8);
+  if (quiet) glfwSetErrorCallback(nullptr);
   GLFWwindow* handle = glfwCreateWindow(config.width, config.height, config.title.c_str(), nullptr, nullptr);
+  glfwSetErrorCallback(onError);
+  return handle;
+}
+
+}  // namespace
+
+// The native API comes first: on X11 that is GLX, whose software path hands
+// each frame to the display through shared memory, where EGL's X11 path
+// sends it down the socket (about 5 ms of a 1280x720 frame on Mesa's
+// software rasteriser). On Wayland the native API is EGL itself.
+std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& error) {
+  glfwSetErrorCallback(onError);
+  if (!glfwInit()) {
+    error = "the windowing system could not start (no display?)";
+    return nullptr;
+  }
+  GLFWwindow* handle = createWindow(config, GLFW_NATIVE_CONTEXT_API, true);
+  if (!handle) handle = createWindow(config, GLFW_EGL_CONTEXT_API, false);
   if (!handle) {
     error = "no window with an OpenGL ES 3.0 context could be made";
     glfwTerminate();
