@@ -31,14 +31,16 @@ set(WW_WINDOW_LIBS "")
 set(WW_FONT_DIR /usr/share/fonts/truetype/dejavu)
 
 # The game as a page: whirlwind.js/.wasm/.data beside web/'s page, service
-# worker and manifest, copied into the build folder so it can be served as is.
+# worker and manifest, copied into the build folder so it can be served as is,
+# and the icons drawn there by scripts/web-icons.mjs.
 function(ww_web_page target)
   set(assets ${CMAKE_SOURCE_DIR}/assets)
   target_link_options(${target} PRIVATE
     -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sENVIRONMENT=web,node
-    -sEXPORTED_RUNTIME_METHODS=callMain
+    -sEXPORTED_RUNTIME_METHODS=callMain,FS,ccall
+    -sEXPORTED_FUNCTIONS=_main,_whirlwind_match_status
     "SHELL:--preload-file ${assets}@/assets"
     "SHELL:--preload-file ${WW_FONT_DIR}/DejaVuSans.ttf@${WW_FONT_DIR}/DejaVuSans.ttf"
     "SHELL:--preload-file ${WW_FONT_DIR}/DejaVuSans-Bold.ttf@${WW_FONT_DIR}/DejaVuSans-Bold.ttf")
@@ -53,6 +55,12 @@ function(ww_web_page target)
                        COMMAND ${CMAKE_COMMAND} -E copy ${page_file} ${copy})
     list(APPEND copies ${copy})
   endforeach()
+  # The icons (SVG, and the PNGs a home screen takes) drawn from one description at build time.
+  find_program(WW_NODE node REQUIRED)
+  set(icons ${CMAKE_BINARY_DIR}/icon.svg ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png)
+  add_custom_command(OUTPUT ${icons} DEPENDS ${CMAKE_SOURCE_DIR}/scripts/web-icons.mjs
+                     COMMAND ${WW_NODE} ${CMAKE_SOURCE_DIR}/scripts/web-icons.mjs ${CMAKE_BINARY_DIR})
+  list(APPEND copies ${icons})
   add_custom_target(${target}_page DEPENDS ${copies})
   add_dependencies(${target} ${target}_page)
 endfunction()

@@ -10,4 +10,4 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   emcmake cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release > /dev/null
 fi
-cmake --build "$dir" -j "$(nproc)" --target "$target"
+cmake --build "$dir" -j "${WW_JOBS:-$(nproc)}" --target "$target"

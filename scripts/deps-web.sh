@@ -14,26 +14,16 @@ if [ "${1:-}" = "--tests" ]; then
   PACKAGES+=(chromium npm)
 fi
 
-missing=()
+# node and npm may come from elsewhere than Debian; a working command is enough
+wanted=()
 for pkg in "${PACKAGES[@]}"; do
-  # nodejs and npm may come from elsewhere than Debian; a working command is enough
   case "$pkg" in
     nodejs) command -v node > /dev/null && continue ;;
     npm) command -v npm > /dev/null && continue ;;
   esac
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$pkg")
-  fi
+  wanted+=("$pkg")
 done
-
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+./scripts/deps.sh --only "${wanted[@]}"
 
 if [ "$with_tests" = 1 ] && [ ! -d tests/web/node_modules/playwright-core ]; then
   (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)

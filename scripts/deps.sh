@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmarks need;
-# `deps.sh fuzz` adds clang and its libFuzzer runtime for scripts/fuzz.sh.
+# `deps.sh fuzz` adds clang and its libFuzzer runtime for scripts/fuzz.sh, and
+# `deps.sh --only PACKAGE...` installs just those (for the other deps scripts).
 # Only what is missing is installed, so running it again is cheap and safe.
 set -euo pipefail
 
@@ -17,6 +18,9 @@ PACKAGES=(
 )
 if [ "${1:-}" = "fuzz" ]; then
   PACKAGES+=(clang libclang-rt-14-dev)
+elif [ "${1:-}" = "--only" ]; then
+  shift
+  PACKAGES=("$@")
 fi
 
 missing=()

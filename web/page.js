@@ -5,7 +5,11 @@
 // is not already), and one owner per saved state: a second tab on the same
 // store is told the game is open elsewhere and never starts. Sound starts
 // with the first gesture the browser accepts for it. The service worker
-// (sw.js) keeps the game for offline play.
+// (sw.js) keeps the game for offline play. Files the command line names
+// come back to the page once the game's frames end: a --screenshot or a
+// --record is kept in window.whirlwindFiles and offered as a download, and a
+// recording is also kept in the page's storage, so a later ?replay=NAME
+// plays it back.
 "use strict";
 
 function commandLineFromAddress(search) {
@@ -51,6 +55,56 @@ var Module = {
   onRuntimeInitialized: () => { document.getElementById("status").remove(); },
 };
 
+const kKeptFilePrefix = "whirlwind.file:";
+const keptFiles = {};
+window.whirlwindFiles = keptFiles;
+window.whirlwindFramesEnded = false;
+
+function optionValue(args, name) {
+  const at = args.indexOf(name);
+  return at >= 0 && at + 1 < args.length ? args[at + 1] : null;
+}
+
+function readKeptFile(name) {
+  try { return localStorage.getItem(kKeptFilePrefix + name); } catch { return null; }
+}
+
+// A recording made by an earlier visit goes where the game looks for it.
+Module.preRun = [() => {
+  const name = optionValue(Module.arguments, "--replay");
+  const text = name === null ? null : readKeptFile(name);
+  if (text !== null) Module.FS.writeFile(name, text);
+}];
+
+function offerDownload(name, bytes) {
+  let list = document.getElementById("files");
+  if (!list) {
+    list = document.createElement("div");
+    list.id = "files";
+    document.body.appendChild(list);
+  }
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(new Blob([bytes]));
+  link.download = name.split("/").pop();
+  link.textContent = link.download;
+  list.appendChild(link);
+}
+
+Module.onFramesEnded = () => {
+  for (const option of ["--screenshot", "--record"]) {
+    const name = optionValue(Module.arguments, option);
+    if (name === null) continue;
+    let bytes;
+    try { bytes = Module.FS.readFile(name); } catch { continue; }  // the game said why it wrote none
+    keptFiles[name] = bytes;
+    offerDownload(name, bytes);
+    if (option === "--record") {
+      try { localStorage.setItem(kKeptFilePrefix + name, new TextDecoder().decode(bytes)); } catch {}
+    }
+  }
+  window.whirlwindFramesEnded = true;
+};
+
 document.getElementById("canvas").addEventListener("contextmenu", (event) => event.preventDefault());
 
 function showFullscreenButton() {
@@ -81,8 +135,7 @@ window.whirlwindCannotSave = () => {
 };
 
 function storeName(args) {
-  const at = args.indexOf("--prefs");
-  return at >= 0 && at + 1 < args.length ? args[at + 1] : "whirlwind";
+  return optionValue(args, "--prefs") ?? "whirlwind";
 }
 
 function startGame() {

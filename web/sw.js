@@ -6,7 +6,7 @@
 
 const kCache = "whirlwind";
 const kFiles = ["./", "index.html", "page.js", "whirlwind.js", "whirlwind.wasm", "whirlwind.data",
-                "manifest.webmanifest", "icon.svg"];
+                "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));

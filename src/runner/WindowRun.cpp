@@ -1,6 +1,7 @@
-// The window run: the game set up with sound, the window opened on it, and
-// the frame loop, with the script (--do, --bot) playing along at fixed
-// steps, recorded or played back when asked. Sound goes quiet while the window is out of focus (the game stands
+// The window run, the same on the desktop and in the page: the game set up
+// with sound, the window opened on it, and the frame loop, with the script
+// (--do, --bot) playing along at fixed steps, recorded or played back when
+// asked. Sound goes quiet while the window is out of focus (the game stands
 // still then too). Actions are checked before the saved state is opened.
 #include "runner/WindowRun.h"
 
@@ -20,6 +21,7 @@
 #include "platform/window/ServiceOverlay.h"
 #include "platform/ui/Button.h"
 #include "runner/HeadlessRun.h"
+#include "runner/MatchProbe.h"
 #include "runner/PrefsJson.h"
 #include "runner/Replay.h"
 #include "runner/WindowScript.h"
@@ -105,139 +107,114 @@ bool applyRecording(const Replay& replay, RunOptions& options) {
   return applyFixedToday(options);
 }
 
-// What a window run keeps alive; in the browser that is the page's life, as
-// the page drives the frames after runWindow has returned.
+// Everything a window run keeps alive while its frames go on: on the desktop
+// that is runWindow's call; in the browser it is the page's life, as the
+// page drives the frames after runWindow has returned.
 struct WindowSession {
-  std::unique_ptr<PreferenceStore> store;
+  RunOptions options;
+  std::optional<ReplayPlayer> player;
+  WindowScript::Plan plan;
+  bool scripted = false;
+  MemoryPreferenceStore replayStore;  // a replay plays on the saved state it started from, in memory
+  std::unique_ptr<PreferenceStore> opened;
+  PreferenceStore* store = nullptr;
+  std::optional<ReplayRecorder> recorder;
   std::unique_ptr<Game> game;
   std::unique_ptr<GameWindow> window;
+  std::unique_ptr<WindowScript> script;
+  Event<Button&>::Token clickToken{};
 };
 
-// The browser's run: the page drives the frames after this returns, so the run
-// keeps nothing on this stack; scripts, the bot and recordings are desktop-only.
-int runPageWindow(const RunOptions& options) {
-  if (!applyFixedToday(options)) return 2;
-  if (options.bot || !options.actions.empty() || options.dumpPrefs || !options.audioOut.empty())
-    std::fprintf(stderr, "warning: --bot, --do, --dump-prefs and --audio-out belong to --headless runs in the browser; ignored in the page's window\n");
-
-  auto session = std::make_unique<WindowSession>();
-  session->store = openPreferenceStore(options.prefsPath.empty() ? defaultPreferencesPath() : options.prefsPath);
-  GameConfig config;
-  config.headless = false;
-  config.language = options.lang;
-  config.seed = options.seed;
-  config.gameServicesPath = preferenceDatabasePath(*session->store);
-  session->game = std::make_unique<Game>(*session->store, config);
-  Game& game = *session->game;
-  PreferenceStore& saved = *session->store;
-  SaveProblemNotice::create(game.engine(), [&saved] { return saved.saveProblem(); },
-                            game.app().languageCode() == "pt" ? "O progresso não está sendo salvo"
-                                                               : "Progress is not being saved");
-  const std::string scene = startScene(options, game.engine());
-  if (scene.empty() || !game.engine().hasScene(scene)) {
-    std::fprintf(stderr, "error: no scene named '%s'\n", scene.empty() ? "Boot" : scene.c_str());
-    return 2;
-  }
-
-  session->window = std::make_unique<GameWindow>(game.engine(), game.joystick(), game.app());
-  GameWindow& window = *session->window;
-  std::string error;
-  if (!window.open(WindowConfig{}, error)) {
-    std::fprintf(stderr, "error: %s\n", error.c_str());
-    return 2;
-  }
-  window.focusChanged.subscribe(FocusMute(game.engine()));
-  if (!game.engine().loadSceneNow(scene)) {
-    std::fprintf(stderr, "error: scene '%s' failed to load\n", scene.c_str());
-    return 2;
-  }
-  GameWindowRun run;
-  if (!options.screenshot.empty()) {
-    run.frames = options.frames > 0 ? options.frames : 1;
-    run.fixedStep = true;
-    run.screenshotPath = options.screenshot;
-  }
-  const int ended = window.run(run);
-  if (Window::framesOutliveRun()) session.release();  // the page's frames go on using it
-  return ended == 0 ? 0 : 2;
-}
-
-}  // namespace
-
-int runWindow(const RunOptions& given) {
-  if (Window::framesOutliveRun()) return runPageWindow(given);
-  RunOptions options = given;
+// The options, the recording to play back and the parsed script; false (and a message) when unusable.
+bool prepareRun(WindowSession& session) {
+  RunOptions& options = session.options;
   if (!options.audioOut.empty()) std::fprintf(stderr, "warning: --audio-out belongs to --headless runs; ignored in the window\n");
-  std::optional<ReplayPlayer> player;
   if (!options.replayPath.empty()) {
     std::string error;
     std::optional<Replay> replay = Replay::load(options.replayPath, error);
     if (!replay) {
       std::fprintf(stderr, "error: --replay: %s\n", error.c_str());
-      return 2;
+      return false;
     }
-    if (!applyRecording(*replay, options)) return 2;
-    player.emplace(std::move(*replay));
+    if (!applyRecording(*replay, options)) return false;
+    session.player.emplace(std::move(*replay));
   } else if (!applyFixedToday(options)) {
-    return 2;
+    return false;
   }
-  WindowScript::Plan plan;
-  if (!player && !parseActions(options, plan.actions)) return 2;
-  plan.bot = options.bot && !player;
-  plan.untilStep = options.untilStep;
+  if (!session.player && !parseActions(options, session.plan.actions)) return false;
+  session.plan.bot = options.bot && !session.player;
+  session.plan.untilStep = options.untilStep;
   // A recorded run takes fixed steps too, so its playback takes the same ones.
-  const bool scripted =
-      !plan.actions.empty() || plan.bot || player || !options.recordPath.empty() || options.untilStep > 0;
-  if (scripted && (options.framesGiven || !options.screenshot.empty())) plan.stepsAfter = options.frames;
+  session.scripted = !session.plan.actions.empty() || session.plan.bot || session.player ||
+                     !options.recordPath.empty() || options.untilStep > 0;
+  if (session.scripted && (options.framesGiven || !options.screenshot.empty())) session.plan.stepsAfter = options.frames;
+  return true;
+}
 
-  // A replay plays on the saved state it started from, in memory.
-  MemoryPreferenceStore replayStore;
-  std::unique_ptr<PreferenceStore> opened;
-  if (player && !prefsFromJson(player->replay().initialPrefs, replayStore)) {
-    std::fprintf(stderr, "error: --replay: a damaged recording: its saved state\n");
-    return 2;
+bool openStore(WindowSession& session) {
+  const RunOptions& options = session.options;
+  if (session.player) {
+    if (!prefsFromJson(session.player->replay().initialPrefs, session.replayStore)) {
+      std::fprintf(stderr, "error: --replay: a damaged recording: its saved state\n");
+      return false;
+    }
+    session.store = &session.replayStore;
+  } else {
+    session.opened = openPreferenceStore(options.prefsPath.empty() ? defaultPreferencesPath() : options.prefsPath);
+    session.store = session.opened.get();
   }
-  if (!player) opened = openPreferenceStore(options.prefsPath.empty() ? defaultPreferencesPath() : options.prefsPath);
-  PreferenceStore& store = player ? static_cast<PreferenceStore&>(replayStore) : *opened;
-  std::optional<ReplayRecorder> recorder;
-  if (!options.recordPath.empty()) recorder.emplace(recordingStart(options, store.snapshot()));
+  if (!options.recordPath.empty()) session.recorder.emplace(recordingStart(options, session.store->snapshot()));
+  return true;
+}
 
-  GameConfig config = windowConfig(options);
-  if (!player) config.gameServicesPath = preferenceDatabasePath(store);
-  Game game(store, config);
+// The game on the store, with the notice that shows when progress cannot be saved.
+void makeGame(WindowSession& session) {
+  GameConfig config = windowConfig(session.options);
+  if (!session.player) config.gameServicesPath = preferenceDatabasePath(*session.store);
+  session.game = std::make_unique<Game>(*session.store, config);
+  Game& game = *session.game;
+  PreferenceStore& store = *session.store;
   SaveProblemNotice::create(game.engine(), [&store] { return store.saveProblem(); },
                             game.app().languageCode() == "pt" ? "O progresso não está sendo salvo"
                                                                : "Progress is not being saved");
-  if (player) game.ads().setInterstitialAutoCloseSeconds(player->replay().interstitialAutoClose);
-  const std::string scene = startScene(options, game.engine());
-  if (scene.empty() || !game.engine().hasScene(scene)) {
-    std::fprintf(stderr, "error: no scene named '%s'\n", scene.empty() ? "Boot" : scene.c_str());
-    return 2;
-  }
-  if (recorder) recorder->replay().scene = scene;
+  if (session.player) game.ads().setInterstitialAutoCloseSeconds(session.player->replay().interstitialAutoClose);
+}
 
-  GameWindow window(game.engine(), game.joystick(), game.app());
+// The window of the given size on the game, sound muted while it is away, and the first scene loaded.
+bool openGameWindow(WindowSession& session, const std::string& scene, const WindowConfig& size) {
+  Game& game = *session.game;
+  session.window = std::make_unique<GameWindow>(game.engine(), game.joystick(), game.app());
   std::string error;
-  WindowConfig size;
-  size.width = options.windowWidth;
-  size.height = options.windowHeight;
-  if (!window.open(size, error)) {
+  if (!session.window->open(size, error)) {
     std::fprintf(stderr, "error: %s\n", error.c_str());
-    return 2;
+    return false;
   }
-  window.focusChanged.subscribe(FocusMute(game.engine()));
+  session.window->focusChanged.subscribe(FocusMute(game.engine()));
   if (!game.engine().loadSceneNow(scene)) {
     std::fprintf(stderr, "error: scene '%s' failed to load\n", scene.c_str());
-    return 2;
+    return false;
   }
-  WindowScript script(game, std::move(plan), windowTap(window), recorder ? &*recorder : nullptr, player ? &*player : nullptr);
-  const auto clickToken = Button::anyClicked.subscribe([&script](Button& button) {
+  return true;
+}
+
+// The script playing along, and the player's own clicks and closes noted for a recording.
+void startScript(WindowSession& session) {
+  GameWindow& window = *session.window;
+  session.script = std::make_unique<WindowScript>(*session.game, std::move(session.plan), windowTap(window),
+                                                  session.recorder ? &*session.recorder : nullptr,
+                                                  session.player ? &*session.player : nullptr);
+  WindowScript& script = *session.script;
+  session.clickToken = Button::anyClicked.subscribe([&script](Button& button) {
     script.notePlayerInput("click", buttonPath(button.gameObject()));
   });
   window.overlay()->closed.subscribe([&script] { script.notePlayerInput("close", ""); });
+}
+
+GameWindowRun frameLoopFor(const WindowSession& session) {
+  const RunOptions& options = session.options;
   GameWindowRun run;
-  run.driver = &script;
-  if (scripted) {
+  run.driver = session.script.get();
+  if (session.scripted) {
     run.fixedStep = !options.screenshot.empty() || options.stepsPerFrame > 0;
     run.stepsAtRealTime = !run.fixedStep;
   } else if (!options.screenshot.empty()) {
@@ -248,27 +225,78 @@ int runWindow(const RunOptions& given) {
   }
   run.stepsPerFrame = std::max(1, options.stepsPerFrame);
   run.screenshotPath = options.screenshot;
-  const int ran = window.run(run);
-  Button::anyClicked.unsubscribe(clickToken);
+  return run;
+}
+
+// Once the frames have ended: the script's verdict, the replay's check, the
+// recording saved, the saved state and the result line printed; the run's exit code.
+int finishRun(WindowSession& session, int ran) {
+  Button::anyClicked.unsubscribe(session.clickToken);
+  WindowScript& script = *session.script;
+  const bool replaying = session.player.has_value();
   if (!script.error().empty()) {
-    std::fprintf(stderr, "error: %s%s\n", player ? "--replay: " : "", script.error().c_str());
-    return player ? 3 : 2;
+    std::fprintf(stderr, "error: %s%s\n", replaying ? "--replay: " : "", script.error().c_str());
+    return replaying ? 3 : 2;
   }
   const nlohmann::ordered_json result = script.result();
-  if (player && !player->checkEnd(game, result)) {
-    std::fprintf(stderr, "error: --replay: %s\n", player->mismatch().c_str());
+  if (replaying && !session.player->checkEnd(*session.game, result)) {
+    std::fprintf(stderr, "error: --replay: %s\n", session.player->mismatch().c_str());
     return 3;
   }
-  if (recorder) {
-    finishRecording(*recorder, game, result);
-    if (!recorder->replay().save(options.recordPath, error)) {
+  if (session.recorder) {
+    finishRecording(*session.recorder, *session.game, result);
+    std::string error;
+    if (!session.recorder->replay().save(session.options.recordPath, error)) {
       std::fprintf(stderr, "error: --record: %s\n", error.c_str());
       return 2;
     }
   }
-  if (options.dumpPrefs) std::printf("%s\n", prefsAsJson(store.snapshot()).dump().c_str());
+  if (session.options.dumpPrefs) std::printf("%s\n", prefsAsJson(session.store->snapshot()).dump().c_str());
   std::printf("%s\n", result.dump().c_str());
+  std::fflush(stdout);
   return ran == 0 ? 0 : 2;
+}
+
+// Up to the first frame; 2 (and a message) when the run cannot start.
+int startRun(WindowSession& session) {
+  if (!prepareRun(session) || !openStore(session)) return 2;
+  makeGame(session);
+  const std::string scene = startScene(session.options, session.game->engine());
+  if (scene.empty() || !session.game->engine().hasScene(scene)) {
+    std::fprintf(stderr, "error: no scene named '%s'\n", scene.empty() ? "Boot" : scene.c_str());
+    return 2;
+  }
+  if (session.recorder) session.recorder->replay().scene = scene;
+  WindowConfig size;
+  size.width = session.options.windowWidth;
+  size.height = session.options.windowHeight;
+  if (!openGameWindow(session, scene, size)) return 2;
+  startScript(session);
+  MatchProbe::watch(&session.game->engine());
+  return 0;
+}
+
+}  // namespace
+
+// The same run on the desktop and in the page. In the browser the frames go
+// on after this returns, so the session is kept for the page's life and the
+// run's end (result line, recording) comes from the last frame.
+int runWindow(const RunOptions& given) {
+  auto session = std::make_unique<WindowSession>();
+  session->options = given;
+  if (const int failed = startRun(*session)) return failed;
+  GameWindowRun run = frameLoopFor(*session);
+  if (Window::framesOutliveRun()) {
+    WindowSession* pageLife = session.release();
+    run.ended = [pageLife](int ran) { finishRun(*pageLife, ran); };
+    pageLife->window->run(run);
+    return 0;
+  }
+  int exitCode = 0;
+  run.ended = [&session, &exitCode](int ran) { exitCode = finishRun(*session, ran); };
+  session->window->run(run);
+  MatchProbe::watch(nullptr);
+  return exitCode;
 }
 
 }  // namespace ww

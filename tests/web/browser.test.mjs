@@ -3,16 +3,21 @@
 // so, the page draws the menu in either browser language, plays a bot
 // match to the same result line as the native build, keeps coins over a
 // reload and every stored value over a crashed tab, refuses a second tab
-// on the same saved state, and starts with no network after one visit.
+// on the same saved state, and starts with no network after one visit; runs
+// the command line's scripts and recordings as the native build does, is
+// played by touch (a tap on the menu, a drag that steers, a second finger
+// and a button that do not), pauses and mutes when hidden, takes the
+// gamepad and the sound settings, and draws what the native renderer draws.
 // Run by ./test after build-web/ is built:
 //   node --test tests/web/browser.test.mjs
 // WW_WEB_DIR (build-web) and WW_NATIVE (build/whirlwind) name the builds.
-import { spawn, execFileSync } from "node:child_process";
+import { execFile, execFileSync, spawn } from "node:child_process";
+import { promisify } from "node:util";
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
@@ -77,6 +82,31 @@ function lastJson(lines) {
   return lines.filter((line) => line.startsWith("{")).at(-1);
 }
 
+// A window run in the page to its end (a script's result line, a screenshot's last frame).
+async function pageRun(page, query) {
+  await page.goto(`${origin}/?${query}`);
+  await page.waitForFunction(() => window.whirlwindFramesEnded, null, { timeout: kMatchTimeout });
+  return page.evaluate(() => window.whirlwindOutput);
+}
+
+async function pageFile(page, name) {
+  return Buffer.from(await page.evaluate((file) => Array.from(window.whirlwindFiles[file] ?? []), name));
+}
+
+// The native build's run in a fresh saved state, its printed lines.
+function nativeRun(args) {
+  const folder = mkdtempSync(join(tmpdir(), "ww-native-"));
+  try {
+    return execFileSync(native, [...args, "--prefs", join(folder, "prefs.sqlite3")], { encoding: "utf8" }).trim().split("\n");
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+async function matchStatus(page) {
+  return JSON.parse(await page.evaluate(() => Module.ccall("whirlwind_match_status", "string", [], [])));
+}
+
 async function storedItems(page) {
   return page.evaluate(() => Object.fromEntries(Object.keys(localStorage).map((name) => [name, localStorage.getItem(name)])));
 }
@@ -113,7 +143,7 @@ async function menuDrawn(page) {
   return colours;
 }
 
-test("sound starts with the first tap, and a page that cannot save says so", async () => {
+test("sound starts with the first tap, and a page that cannot save says so, as does the game", async () => {
   // In a browser of its own, before any other page of the origin has had taps.
   const fresh = await launchBrowser();
   try {
@@ -129,6 +159,7 @@ test("sound starts with the first tap, and a page that cannot save says so", asy
     await page.waitForFunction(() => window.whirlwindSoundState()[0] === "running", null, { timeout: 5000 });
     await page.waitForSelector("#cannot-save", { timeout: 5000 });
     assert.equal(await page.textContent("#cannot-save"), "Progress cannot be saved in this browser.");
+    await settle(page, (status) => status.saveNotice === true, "the game's own notice that progress is not being saved");
   } finally {
     await fresh.close();
   }
@@ -203,7 +234,7 @@ test("a second tab on the same saved state is told the game is open elsewhere an
   await context.close();
 });
 
-test("after one visit the game starts with no network", async () => {
+test("after one visit the game starts with no network, its home-screen icons kept", async () => {
   const context = await phone();
   const page = await context.newPage();
   await page.goto(`${origin}/?scene=Main`);
@@ -217,5 +248,249 @@ test("after one visit the game starts with no network", async () => {
   const offline = await context.newPage();
   await offline.goto(`${origin}/?scene=Main`);
   assert.ok((await menuDrawn(offline)) >= 20, "the menu is drawn from the kept files");
+  // The home screen's icons, as the manifest names them, are kept too, at their sizes.
+  const icons = await offline.evaluate(async () => {
+    const manifest = await (await fetch("manifest.webmanifest")).json();
+    return Promise.all(manifest.icons.map(async ({ src, sizes }) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      return [sizes, `${image.naturalWidth}x${image.naturalHeight}`];
+    }));
+  });
+  for (const [sizes, drawn] of icons) if (sizes !== "any") assert.equal(drawn, sizes);
+  assert.deepEqual(icons.map(([sizes]) => sizes), ["any", "192x192", "512x512"]);
   await context.close();
+});
+
+test("the page runs a --do script as the native build does, records it, and plays a recording back", async () => {
+  const script = ["stick 1 0.3", "wait 5", "stick -0.6 1", "wait 5"];
+  const options = ["--scene", "City", "--seed", "7", "--today", "2026-03-07", "--frames", "1"];
+  const query = new URLSearchParams([["scene", "City"], ["seed", "7"], ["today", "2026-03-07"], ["frames", "1"],
+                                     ["steps-per-frame", "16"], ["record", "run.json"], ["dump-prefs", ""],
+                                     ...script.map((action) => ["do", action])]).toString();
+  const context = await phone();
+  const page = await context.newPage();
+  const inPage = await pageRun(page, query);
+  const recorded = JSON.parse((await pageFile(page, "run.json")).toString("utf8"));
+  const folder = mkdtempSync(join(tmpdir(), "ww-replay-"));
+  try {
+    const nativeRecording = join(folder, "native.json");
+    const nativeLines = nativeRun(["--headless", ...options, ...script.flatMap((action) => ["--do", action]),
+                                   "--record", nativeRecording, "--dump-prefs"]);
+    assert.equal(lastJson(inPage), lastJson(nativeLines), "the result line");
+    assert.equal(inPage.filter((line) => line.startsWith('{"')).at(-2), nativeLines.filter((line) => line.startsWith('{"')).at(-2),
+                 "the saved state at the end");
+    const expected = JSON.parse(readFileSync(nativeRecording, "utf8"));
+    assert.deepEqual([recorded.checkpoints, recorded.finalPrefs, recorded.result],
+                     [expected.checkpoints, expected.finalPrefs, expected.result], "the recording's checks");
+    // The page's recording plays back natively, and the native one in the page.
+    const pageRecording = join(folder, "page.json");
+    writeFileSync(pageRecording, JSON.stringify(recorded));
+    nativeRun(["--headless", "--replay", pageRecording]);  // throws on a mismatch (exit 3)
+    await page.evaluate((text) => localStorage.setItem("whirlwind.file:native.json", text), readFileSync(nativeRecording, "utf8"));
+    const replayed = await pageRun(page, "replay=native.json&steps-per-frame=16");
+    assert.deepEqual(replayed.filter((line) => line.startsWith("error")), []);
+    assert.equal(lastJson(replayed), lastJson(nativeLines));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+    await context.close();
+  }
+});
+
+// Touches as a phone sends them, through the browser's own touch input.
+function fingers(page, context) {
+  const session = context.newCDPSession(page);
+  const send = async (type, points) => (await session).send("Input.dispatchTouchEvent", {
+    type, touchPoints: points.map(([x, y, id]) => ({ x, y, id })) });
+  return {
+    down: (points) => send("touchStart", points),
+    move: (points) => send("touchMove", points),
+    up: (points) => send("touchEnd", points),
+  };
+}
+
+// Waits until check holds of the game's status (matchStatus) read between frames.
+async function settle(page, check, what) {
+  let seen;
+  for (const until = Date.now() + 30_000; Date.now() < until; await page.waitForTimeout(50)) {
+    seen = await matchStatus(page).catch(() => null);
+    if (seen && check(seen)) return seen;
+  }
+  throw new Error(`never seen: ${what} (last: ${JSON.stringify(seen)})`);
+}
+
+// The first visit's popups (the daily reward, the studio's other games) put away by taps.
+async function menuReady(page) {
+  await page.goto(`${origin}/?seed=7&today=2026-03-07`);
+  await menuDrawn(page);
+  await settle(page, (status) => status.scene === "Main" && status.time > 1.5, "the menu after the start-up scene");
+  await page.touchscreen.tap(180, 425);  // "Collect!"
+  await page.waitForTimeout(700);
+  await page.touchscreen.tap(255, 419);  // "Not now"
+  await page.waitForTimeout(700);
+}
+
+
+test("a tap on the menu starts City, a drag from mid-screen steers and wrecks, and neither a second finger nor a button breaks the stick", async () => {
+  const context = await phone();
+  const page = await context.newPage();
+  await menuReady(page);
+  await page.touchscreen.tap(265, 267);  // the City card
+  await settle(page, (status) => status.scene === "City" && status.tornado, "City with its tornado");
+  const start = await matchStatus(page);
+  const touch = fingers(page, context);
+
+  await touch.down([[180, 320, 1]]);  // mid-screen, where a put-away menu button lies
+  for (let step = 1; step <= 6; ++step) await touch.move([[180 - 10 * step, 320, 1]]);
+  await settle(page, (status) => status.stick[0] < -0.5, "the stick planted mid-screen pulled left");
+  const held = (await matchStatus(page)).stick;
+  await touch.down([[180, 320, 1], [300, 150, 2]]);  // a second finger lands and drags
+  await touch.move([[180 - 60, 320, 1], [340, 100, 2]]);
+  await page.waitForTimeout(300);
+  assert.deepEqual((await matchStatus(page)).stick, held, "a second finger leaves the first one's stick");
+  await touch.up([[340, 100, 2]]);
+  await page.waitForTimeout(300);
+  assert.deepEqual((await matchStatus(page)).stick, held, "lifting the second finger leaves it too");
+  await settle(page, (status) => status.destroyed > 0, "destruction");
+  await touch.up([[120, 320, 1]]);
+  const steered = await matchStatus(page);
+  assert.ok(Math.hypot(steered.tornado[0] - start.tornado[0], steered.tornado[1] - start.tornado[1]) > 2, "the tornado moved");
+  assert.ok(steered.percent > start.percent);
+  await settle(page, (status) => status.stick[0] === 0 && status.stick[1] === 0, "the stick let go");
+
+  // A press on the pause button dragged off it neither steers nor pauses.
+  await touch.down([[321, 37, 3]]);
+  for (let step = 1; step <= 4; ++step) await touch.move([[321 - 20 * step, 37 + 30 * step, 3]]);
+  await page.waitForTimeout(300);
+  assert.deepEqual((await matchStatus(page)).stick, [0, 0], "a touch on a button does not steer");
+  await touch.up([[241, 157, 3]]);
+  const before = (await matchStatus(page)).time;
+  await page.waitForTimeout(500);
+  assert.ok((await matchStatus(page)).time > before, "the match goes on");
+  await context.close();
+});
+
+test("a hidden page pauses and mutes, the gamepad steers, and the sound switches and volume slider reach the game", async () => {
+  const context = await phone();
+  await context.addInitScript(() => {
+    let hidden = false;
+    Object.defineProperty(document, "hidden", { get: () => hidden });
+    Object.defineProperty(document, "visibilityState", { get: () => (hidden ? "hidden" : "visible") });
+    window.setPageHidden = (value) => { hidden = value; document.dispatchEvent(new Event("visibilitychange")); };
+    let pad = null;
+    window.setGamepad = (axes) => {
+      pad = axes && { id: "test pad", index: 0, connected: true, mapping: "standard", timestamp: performance.now(),
+                      axes, buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+    };
+    navigator.getGamepads = () => [pad, null, null, null];
+  });
+  const page = await context.newPage();
+  await menuReady(page);
+  // The settings: music switched off and on, the volume slider pulled down by its knob, effects switched off.
+  await page.touchscreen.tap(329, 25);
+  await page.waitForTimeout(700);
+  await page.touchscreen.tap(306, 326);
+  await settle(page, (status) => status.sound.music === 0, "the music switched off");
+  await page.touchscreen.tap(306, 326);
+  await settle(page, (status) => status.sound.music === 1, "the music switched on");
+  const touch = fingers(page, context);
+  await touch.down([[340, 370, 1]]);  // the knob's centre, at the track's end at full volume
+  for (let step = 1; step <= 5; ++step) await touch.move([[340 - 25 * step, 370, 1]]);
+  await touch.up([[215, 370, 1]]);
+  await settle(page, (status) => status.sound.music > 0.3 && status.sound.music < 0.7, "the music turned down");
+  await page.touchscreen.tap(130, 326);
+  await settle(page, (status) => status.sound.effects === false, "the effects switched off");
+  await page.touchscreen.tap(343, 239);  // close the settings
+  await page.waitForTimeout(500);
+
+  // Into City by the address, where the pad steers and hiding the page stops the clock and the sound.
+  await page.goto(`${origin}/?scene=City&seed=7&today=2026-03-07`);
+  await settle(page, (status) => status.tornado, "City");
+  await page.evaluate(() => window.setGamepad([0.9, 0, 0, 0]));
+  await settle(page, (status) => status.stick[0] > 0.8, "the pad's stick");
+  await page.evaluate(() => window.setGamepad([0, 0, 0, 0]));
+  await settle(page, (status) => status.stick[0] === 0, "the pad let go");
+  assert.equal((await matchStatus(page)).sound.master, 1);
+  await page.evaluate(() => window.setPageHidden(true));
+  await settle(page, (status) => status.sound.master === 0, "muted while hidden");
+  const hiddenAt = (await matchStatus(page)).time;
+  await page.waitForTimeout(600);
+  assert.equal((await matchStatus(page)).time, hiddenAt, "the game stands still while hidden");
+  await page.evaluate(() => window.setPageHidden(false));
+  await settle(page, (status) => status.sound.master === 1, "the sound back");
+  await settle(page, (status) => status.time > 0, "the clock going");
+  const shownAt = (await matchStatus(page)).time;
+  await page.waitForTimeout(400);
+  assert.ok((await matchStatus(page)).time > shownAt, "the game goes on once shown");
+  await context.close();
+});
+
+// How far two screenshots of the same size are apart: both shrunk to a
+// quarter on each side (so a pixel's edge or a glyph's hinting averages
+// out), then the share of cells whose colour is off by more than kCellOff in
+// some channel. Swiftshader and the native software renderer round light and
+// blending a little apart; a missing shadow, a missing or different text, a
+// panel in the wrong place moves whole areas.
+const kCellOff = 24;
+async function screenDifference(page, first, second) {
+  return page.evaluate(async ([a, b, off]) => {
+    const cells = async (png) => {
+      const image = new Image();
+      image.src = `data:image/png;base64,${png}`;
+      await image.decode();
+      const canvas = document.createElement("canvas");
+      canvas.width = image.width / 4;
+      canvas.height = image.height / 4;
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0, canvas.width, canvas.height);
+      return context.getImageData(0, 0, canvas.width, canvas.height).data;
+    };
+    const [x, y] = [await cells(a), await cells(b)];
+    if (x.length !== y.length) return 1;
+    let apart = 0;
+    for (let i = 0; i < x.length; i += 4) {
+      const most = Math.max(Math.abs(x[i] - y[i]), Math.abs(x[i + 1] - y[i + 1]), Math.abs(x[i + 2] - y[i + 2]));
+      if (most > off) ++apart;
+    }
+    return apart / (x.length / 4);
+  }, [first.toString("base64"), second.toString("base64"), kCellOff]);
+}
+
+test("the page draws the menu and a match as the native renderer does, in both languages", async () => {
+  const kFrames = 30;
+  // Measured at 60 frames: 0.005% (menu) and 0.18% (City) apart alike; the other
+  // language's text 1.8% (City) and 4.8% (menu); City's shadows left out 19.5%.
+  const kMostApart = 0.01;
+  const shots = [];
+  for (const lang of ["en", "pt"])
+    for (const scene of ["Main", "City"]) shots.push({ lang, scene, name: `${scene}-${lang}.png` });
+  const folder = mkdtempSync(join(tmpdir(), "ww-shots-"));
+  const context = await phone();
+  const page = await context.newPage();
+  try {
+    // All the native pictures in one virtual screen, each at the page's canvas size.
+    const runs = shots.map(({ lang, scene, name }) =>
+      `"${native}" --scene ${scene} --lang ${lang} --seed 7 --today 2026-03-07 --frames ${kFrames} --window-size 720x1280 ` +
+      `--prefs "${join(folder, name)}.sqlite3" --screenshot "${join(folder, name)}" > /dev/null 2>&1 || exit 1`).join("\n");
+    const nativeShots = promisify(execFile)("xvfb-run", ["-a", "-s", "-screen 0 800x1400x24", "sh", "-c", runs]);
+    const inPage = {};
+    for (const { lang, scene, name } of shots) {
+      await pageRun(page, `prefs=shot-${name}&scene=${scene}&lang=${lang}&seed=7&today=2026-03-07&frames=${kFrames}&screenshot=${name}`);
+      inPage[name] = await pageFile(page, name);
+    }
+    await nativeShots;
+    for (const { name } of shots) {
+      const apart = await screenDifference(page, inPage[name], readFileSync(join(folder, name)));
+      assert.ok(apart <= kMostApart, `${name}: ${(apart * 100).toFixed(2)}% of the picture is off`);
+    }
+    // The tolerance still sees a real difference: the other language's text.
+    for (const scene of ["Main", "City"]) {
+      const apart = await screenDifference(page, inPage[`${scene}-en.png`], readFileSync(join(folder, `${scene}-pt.png`)));
+      assert.ok(apart > kMostApart, `${scene}: English and Portuguese differ by ${(apart * 100).toFixed(2)}%`);
+    }
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+    await context.close();
+  }
 });

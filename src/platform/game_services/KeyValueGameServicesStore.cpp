@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
@@ -16,15 +15,6 @@ namespace ww {
 namespace {
 
 constexpr int kScoreDigits = 10;  // zero-padded, so names sort in posting order
-
-template <class Number>
-std::optional<Number> parseWhole(std::string_view text, int base) {
-  Number number{};
-  const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, number, base);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return number;
-}
 
 std::vector<std::string> sortedNamesUnder(const KeyValueStorage& storage, const std::string& prefix) {
   std::vector<std::string> found;

@@ -1,7 +1,6 @@
 // The item text of a saved value, both ways.
 #include "platform/prefs/PrefItemCodec.h"
 
-#include <charconv>
 #include <cstdint>
 
 #include "platform/core/BitCast.h"
@@ -17,15 +16,6 @@ int hexValue(char digit) {
   if (digit >= '0' && digit <= '9') return digit - '0';
   if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
   return -1;
-}
-
-template <class Number>
-std::optional<Number> parseWhole(std::string_view text, int base) {
-  Number number{};
-  const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, number, base);
-  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return number;
 }
 
 }  // namespace

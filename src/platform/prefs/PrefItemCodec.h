@@ -2,8 +2,10 @@
 // storage: printable ASCII both, whatever bytes the key or a text holds.
 // "i:-12" an int, "f:3f800000" a float's exact bits, "t:a%0Ab" a text
 // (bytes outside printable ASCII, and '%', as %XX). Decoding is strict:
-// anything else is not a value of ours.
+// anything else is not a value of ours. The same escaping and number rules
+// serve every item kept in key-value storage (game-services records too).
 #pragma once
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +13,16 @@
 #include "platform/prefs/PrefEntry.h"
 
 namespace ww {
+
+// A whole number in the given base, the text all digits (a sign allowed for a signed Number); else nullopt.
+template <class Number>
+std::optional<Number> parseWhole(std::string_view text, int base) {
+  Number number{};
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, number, base);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return number;
+}
 
 std::string escapeBytes(std::string_view bytes);
 std::optional<std::string> unescapeBytes(std::string_view text);

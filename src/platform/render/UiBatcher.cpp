@@ -89,8 +89,7 @@ void UiBatcher::addSlider(const UiNode& node, const Slider& slider, UiBatch& out
   const Rect& r = node.rect;
   const float value = slider.normalizedValue();
   const bool vertical = slider.vertical();
-  const float across = vertical ? r.width : r.height;
-  const float thickness = std::max(across * 0.35f, 4.0f * node.unitScale);
+  const float thickness = slider.trackThickness(r, node.unitScale);
   Rect track = vertical ? Rect{r.center().x - thickness / 2, r.y, thickness, r.height}
                         : Rect{r.x, r.center().y - thickness / 2, r.width, thickness};
   UiPaint paint;
@@ -102,7 +101,7 @@ void UiBatcher::addSlider(const UiNode& node, const Slider& slider, UiBatch& out
   const FillOrigin from = vertical ? FillOrigin::bottom : FillOrigin::left;
   out.addTriangles(FillGeometry::triangles(track, vertical ? FillMethod::vertical : FillMethod::horizontal, from, true, value),
                    paint);
-  const float knob = std::max(across * 0.9f, thickness * 1.6f);
+  const float knob = slider.knobSide(r, node.unitScale);
   const Vec2 at = vertical ? Vec2(r.center().x, r.bottom() - r.height * value) : Vec2(r.x + r.width * value, r.center().y);
   UiPaint knobPaint;
   knobPaint.rect = {at.x - knob / 2, at.y - knob / 2, knob, knob};

@@ -1,6 +1,7 @@
 // Slider: clamping, change detection and handing the value to bindings.
 #include "platform/ui/Slider.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -65,6 +66,22 @@ float Slider::normalizedValue() const {
 }
 
 void Slider::setNormalizedValue(float fraction) { setValue(minValue_ + (maxValue_ - minValue_) * fraction); }
+
+float Slider::trackThickness(const Rect& rect, float unitScale) const {
+  const float across = vertical_ ? rect.width : rect.height;
+  return std::max(across * 0.35f, 4.0f * unitScale);
+}
+
+float Slider::knobSide(const Rect& rect, float unitScale) const {
+  const float across = vertical_ ? rect.width : rect.height;
+  return std::max(across * 0.9f, trackThickness(rect, unitScale) * 1.6f);
+}
+
+Rect Slider::grabArea(const Rect& rect, float unitScale) const {
+  const float overhang = knobSide(rect, unitScale) / 2;
+  if (vertical_) return {rect.x, rect.y - overhang, rect.width, rect.height + 2 * overhang};
+  return {rect.x - overhang, rect.y, rect.width + 2 * overhang, rect.height};
+}
 
 bool Slider::canDrag() const {
   if (!interactable_ || !isActiveAndEnabled()) return false;

@@ -9,6 +9,7 @@
 #include "platform/core/Binding.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/ui/Rect.h"
 
 namespace ww {
 
@@ -30,6 +31,14 @@ class Slider : public Component {
   bool canDrag() const;  // interactable, active and enabled, under no locked Panel
   bool vertical() const { return vertical_; }  // bottom to top; else left to right
   void setVertical(bool vertical) { vertical_ = vertical; }
+
+  // Laid out in rect (pixels; unitScale pixels per canvas unit): the track's
+  // thickness and the knob's side as drawn, and where a press takes the
+  // slider, the rect grown by half a knob along the track, as the knob
+  // overhangs its ends.
+  float trackThickness(const Rect& rect, float unitScale) const;
+  float knobSide(const Rect& rect, float unitScale) const;
+  Rect grabArea(const Rect& rect, float unitScale) const;
 
   const std::vector<Binding>& onValueChanged() const { return onValueChanged_; }
   void addOnValueChanged(Binding binding) { onValueChanged_.push_back(std::move(binding)); }

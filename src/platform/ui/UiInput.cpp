@@ -28,13 +28,16 @@ UiInput::Hit UiInput::hitTest(Vec2 point) {
   const std::vector<UiNode>& nodes = drawList_.nodes();
   for (size_t i = nodes.size(); i-- > 0;) {
     const UiNode& node = nodes[i];
-    if (!node.rect.contains(point)) continue;
+    Slider* slider = node.object->getComponent<Slider>();
+    const bool onSlider = slider && slider->grabArea(node.rect, node.unitScale).contains(point);
+    if (!onSlider && !node.rect.contains(point)) continue;
     if (node.interactable) {
       Button* button = node.object->getComponent<Button>();
-      if (button && button->interactable() && button->isActiveAndEnabled()) return {button, nullptr, node.rect};
-      Slider* slider = node.object->getComponent<Slider>();
-      if (slider && slider->interactable() && slider->isActiveAndEnabled()) return {nullptr, slider, node.rect};
+      if (button && button->interactable() && button->isActiveAndEnabled() && node.rect.contains(point))
+        return {button, nullptr, node.rect};
+      if (onSlider && slider->interactable() && slider->isActiveAndEnabled()) return {nullptr, slider, node.rect};
     }
+    if (!node.rect.contains(point)) continue;
     const Image* image = node.object->getComponent<Image>();
     if (image && image->blocksPointer() && image->isActiveAndEnabled()) return {};
   }

@@ -124,7 +124,11 @@ int GameWindow::run(const GameWindowRun& options) {
   if (!window_ || !renderer_) return 1;
   owedSeconds_ = 0;
   auto state = std::make_shared<LoopState>(window_->focused());
-  window_->runFrames([this, options, state] { return frame(options, *state); });
+  window_->runFrames([this, options, state] {
+    if (frame(options, *state)) return true;
+    if (options.ended) options.ended(state->exitCode);
+    return false;
+  });
   return state->exitCode;
 }
 

@@ -43,6 +43,9 @@ struct GameWindowRun {
   bool stepsAtRealTime = false;
   StepDriver* driver = nullptr;
   std::string screenshotPath;  // the last frame as PNG ("" for none)
+  // Called once when the loop ends, with run()'s code: in the browser, where
+  // run() returns before the first frame, the only way to learn the end.
+  std::function<void(int)> ended;
 };
 
 class GameWindow {

@@ -38,11 +38,12 @@ InputRouter::InputRouter(Engine& engine, Joystick& joystick) : engine_(engine), 
 InputRouter::~InputRouter() { engine_.sceneLoaded.unsubscribe(sceneToken_); }
 
 // A press on a widget that would not take it (a disabled button, a popup's
-// backdrop) still belongs to the UI: it must not steer the tornado.
+// backdrop) still belongs to the UI: it must not steer the tornado. A widget
+// faded out to nothing (a menu put away) shows nothing and keeps nothing.
 bool InputRouter::uiCovers(Vec2 pixels) {
   drawList_.rebuild(engine_);
   for (const UiNode& node : drawList_.nodes()) {
-    if (!node.rect.contains(pixels)) continue;
+    if (!node.rect.contains(pixels) || node.alpha <= 0) continue;
     const GameObject& object = *node.object;
     const Image* image = object.getComponent<Image>();
     if (image && image->blocksPointer() && image->isActiveAndEnabled()) return true;

@@ -143,6 +143,25 @@ TEST_F(UiInputTest, SliderFollowsItsPointerAlongTheTrack) {
   EXPECT_FLOAT_EQ(volume.value(), 2.5f);
 }
 
+// The knob overhangs the track's ends by half its side (18 px here): a press
+// on the part that overhangs takes the slider too, as a player aims at the knob.
+TEST_F(UiInputTest, ASliderIsGrabbedAnywhereOnItsKnob) {
+  canvas.setScreenSize(2560, 1440);  // scale 2: the track is 400..800 px, 200..240 down
+  GameObject& object = widget("volume", {{0, 0}, {0, 0}, {0, 0}, {200, 20}, {200, 100}});
+  Slider& volume = object.addComponent<Slider>();
+  volume.setRange(0, 10);
+  volume.setValue(10);
+  ASSERT_TRUE(input.pointerDown(1, {812, 220}));  // the knob's outer half at full volume
+  EXPECT_FLOAT_EQ(volume.value(), 10.0f);
+  input.pointerDrag(1, {600, 220});
+  EXPECT_FLOAT_EQ(volume.value(), 5.0f);
+  input.pointerUp(1, {600, 220});
+  EXPECT_FALSE(input.pointerDown(2, {825, 220}));  // beyond the knob: nothing
+  volume.setValue(0);
+  ASSERT_TRUE(input.pointerDown(3, {388, 220}));
+  EXPECT_FLOAT_EQ(volume.value(), 0.0f);
+}
+
 TEST_F(UiInputTest, PointersHoldTheirOwnWidgetsAndHoverFollowsAFreeMouse) {
   Button& left = buttonAt("left", 0, 0);
   Button& right = buttonAt("right", 200, 0);

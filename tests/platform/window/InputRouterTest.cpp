@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/window/InputRouter.h"
 #include "platform/window/PauseShortcut.h"
@@ -101,6 +102,16 @@ TEST_F(InputRouterTest, WidgetsThatRefuseThePressStillKeepItFromTheJoystick) {
   }
   router.pointerDown(3, {100, 500});
   EXPECT_TRUE(joystick.visible());
+  router.pointerUp(3, {100, 500});
+
+  // A faded-out, locked panel (a menu put away) shows nothing, so it keeps nothing from the stick.
+  GameObject& hidden = widget("put-away", {0, 300, 1280, 120});
+  Panel& panel = hidden.addComponent<Panel>();
+  panel.setAlpha(0);
+  panel.setInteractable(false);
+  hidden.addComponent<Button>();
+  router.pointerDown(4, {640, 340});
+  EXPECT_EQ(router.ownerOf(4), InputRouter::Owner::joystick);
 }
 
 TEST_F(InputRouterTest, WithoutAPlayerAnEmptyPressPlantsNoStick) {

@@ -23,7 +23,8 @@ EM_JS(void, tellPageCannotSave, (), {
 std::unique_ptr<PreferenceStore> memoryFallback(const std::string& name, const std::string& reason) {
   tellPageCannotSave();
   log::error(fmt::format("prefs: can't use '{}' ({}); this run keeps its saved state in memory only", name, reason));
-  return std::make_unique<MemoryPreferenceStore>();
+  // The store says why nothing is kept, so the game's own notice shows it as well as the page.
+  return std::make_unique<MemoryPreferenceStore>(std::vector<PrefEntry>{}, "this browser keeps nothing: " + reason);
 }
 
 // One storage for the page's life, as the stores opened on it keep a reference.

@@ -39,6 +39,10 @@ EM_JS(void, switchPageFullscreen, (), {
   if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
   else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen().catch(() => {});
 });
+// The page learns that the game's frames have ended (a scripted run, a screenshot's last frame).
+EM_JS(void, tellPageFramesEnded, (), {
+  if (typeof Module !== "undefined" && Module.onFramesEnded) Module.onFramesEnded();
+});
 // clang-format on
 
 Window::Native& nativeOf(void* userData) { return *static_cast<Window::Native*>(userData); }
@@ -165,7 +169,9 @@ void pollGamepad(Window::Native& native) {
 
 void runOneFrame(void* userData) {
   Window::Native& native = nativeOf(userData);
-  if (!native.frame()) emscripten_cancel_main_loop();
+  if (native.frame()) return;
+  emscripten_cancel_main_loop();
+  tellPageFramesEnded();
 }
 
 void listen(Window::Native* native) {
