@@ -82,6 +82,7 @@ GameObject& Engine::makeObject(std::string name, GameObject* parent, bool live) 
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& ref = *object;
   ref.live_ = live;
+  ref.creationIndex_ = objectsMade_++;
   ref.sceneId_ = parent ? parent->sceneId_ : (live ? activeSceneId_ : buildingSceneId_);
   objects_.push_back(std::move(object));
   if (parent) {

@@ -142,6 +142,7 @@ class Engine : public GameEngine {
   int activeSceneId_ = 1;
   int buildingSceneId_ = 1;
   int nextSceneId_ = 2;
+  std::uint64_t objectsMade_ = 0;
   bool anyDead_ = false;
   size_t deadObjects_ = 0;  // destroyed, not yet given back
   SequenceSlot* runningSequence_ = nullptr;

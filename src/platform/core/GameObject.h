@@ -2,6 +2,7 @@
 // transform and its components. Objects are made and destroyed through the
 // Engine; game code holds them through Ref<GameObject>.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,7 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   int sceneId() const { return sceneId_; }
+  std::uint64_t creationIndex() const { return creationIndex_; }  // its engine's objects count up from 0 as made
   bool live() const { return live_; }            // part of a loaded scene (not still being built)
   bool destroying() const { return destroying_; }
 
@@ -91,6 +93,7 @@ class GameObject : public Object {
   bool live_ = false;
   bool destroying_ = false;
   int sceneId_ = 0;
+  std::uint64_t creationIndex_ = 0;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   Transform transform_;

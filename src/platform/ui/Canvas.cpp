@@ -4,9 +4,17 @@
 
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
 namespace ww {
+
+Canvas::~Canvas() { Enabled::leave(*this); }
+
+const std::vector<Canvas*>& Canvas::enabledIn(const Engine& engine) { return Enabled::of(engine); }
+
+void Canvas::onEnable() { Enabled::join(*this, Engine::of(engine())); }
+void Canvas::onDisable() { Enabled::leave(*this); }
 
 void Canvas::setScreenSize(float width, float height) {
   screenSize_ = {width > 0 ? width : 0, height > 0 ? height : 0};

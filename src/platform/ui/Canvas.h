@@ -3,16 +3,29 @@
 // into pixels, blending between matching the window's width (0) and its
 // height (1) so one layout holds on wide, 4:3 and tall screens. The canvas
 // rect always covers the whole window, whatever RectLayout its object has.
+// Enabled canvases keep themselves on a list per engine, so the window sizes
+// them each frame without searching the scene.
 // Depends on: core (components).
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.h"
+#include "platform/core/LiveList.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/UnitInterval.h"
 
 namespace ww {
 
+class Engine;
+
 class Canvas : public Component {
  public:
+  ~Canvas() override;
+  // The enabled canvases on active objects, in the order they came on.
+  static const std::vector<Canvas*>& enabledIn(const Engine& engine);
+  void onEnable() override;
+  void onDisable() override;
+
   Vec2 referenceResolution() const { return referenceResolution_; }
   void setReferenceResolution(Vec2 resolution) { referenceResolution_ = resolution; }
   float matchWidthOrHeight() const { return matchWidthOrHeight_; }
@@ -37,6 +50,8 @@ class Canvas : public Component {
   int sortOrder_ = 0;
   Vec2 screenSize_{0, 0};
   bool hasScreenSize_ = false;
+  LiveSlot on_;
+  using Enabled = LiveList<Canvas, &Canvas::on_>;
 };
 
 }  // namespace ww

@@ -14,14 +14,17 @@ void UiDrawList::rebuild(const Engine& engine) {
   nodes_.clear();
   roots_.clear();
   spriteIcons_ = engine.service<SpriteIcons>();
-  for (Canvas* canvas : engine.findAll<Canvas>()) {
-    if (!canvas->enabled()) continue;
+  for (Canvas* canvas : Canvas::enabledIn(engine)) {
+    if (canvas->gameObject().destroying()) continue;
     const GameObject* parent = canvas->gameObject().parent();
     if (parent && Canvas::of(*parent)) continue;  // drawn within its outer canvas
     roots_.push_back(canvas);
   }
-  std::stable_sort(roots_.begin(), roots_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
+  // By sort order, then in the order the canvases' objects were made.
+  std::sort(roots_.begin(), roots_.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortOrder() != b->sortOrder()) return a->sortOrder() < b->sortOrder();
+    return a->gameObject().creationIndex() < b->gameObject().creationIndex();
+  });
   for (Canvas* canvas : roots_) {
     UiNode root;
     root.canvas = canvas;
