@@ -91,9 +91,11 @@ TEST(FolderDependencies, GameCodeSeesTheEngineOnlyThroughItsDoor) {
       std::ifstream in(entry.path());
       std::string line;
       std::smatch m;
-      while (std::getline(in, line))
-        if (std::regex_search(line, m, include))
+      while (std::getline(in, line)) {
+        if (std::regex_search(line, m, include)) {
           EXPECT_EQ(m[1], "platform/EngineDoor.h") << entry.path().filename() << " goes around the door";
+        }
+      }
     }
   }
 }

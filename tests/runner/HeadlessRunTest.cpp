@@ -2,48 +2,21 @@
 // result line, and failures that exit 2 leaving the store untouched.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "support/GameProcess.h"
+
 namespace {
 
-struct RunResult {
-  int exitCode = -1;
-  std::string out;
-};
+using ww::test::GameProcess;
+using RunResult = GameProcess::Result;
 
-std::string shellQuote(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-RunResult runGame(const std::vector<std::string>& args) {
-  std::string command = WW_BINARY;
-  for (const std::string& a : args) command += " " + shellQuote(a);
-  command += " 2>/dev/null";
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe)) result.out += buffer.data();
-  const int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-std::string lastLine(const std::string& out) {
-  std::string s = out;
-  while (!s.empty() && s.back() == '\n') s.pop_back();
-  const size_t nl = s.rfind('\n');
-  return nl == std::string::npos ? s : s.substr(nl + 1);
-}
+std::string shellQuote(const std::string& arg) { return GameProcess::quote(arg); }
+RunResult runGame(const std::vector<std::string>& args) { return GameProcess::run(args); }
 
 class HeadlessRunTest : public ::testing::Test {
  protected:
@@ -71,7 +44,7 @@ TEST_F(HeadlessRunTest, ActionsRunInOrderAndTheLastLineIsTheResult) {
                          "--do", "set coins int 35", "--do", "set name text olá mundo", "--do", "set ratio float 0.5",
                          "--do", "wait 1", "--do", "set coins int 36", "--dump-prefs"});
   ASSERT_EQ(r.exitCode, 0) << r.out;
-  const nlohmann::json result = nlohmann::json::parse(lastLine(r.out));
+  const nlohmann::json result = nlohmann::json::parse(r.lastLine());
   EXPECT_EQ(result["scene"], "Empty");
   EXPECT_EQ(result["frames"], 1 + 60 + 30);
   EXPECT_NEAR(result["seconds"].get<double>(), 91.0 / 60.0, 1e-3);

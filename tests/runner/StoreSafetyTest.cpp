@@ -20,6 +20,7 @@
 #include "platform/prefs/PreferenceFile.h"
 #include "runner/HeadlessRun.h"
 #include "runner/RunOptions.h"
+#include "support/GameProcess.h"
 
 using namespace ww;
 
@@ -55,27 +56,13 @@ void killAtWrite(int n) {
   swap("write", reinterpret_cast<sqlite3_syscall_ptr>(killingWrite), realWrite);
 }
 
-std::string shellQuote(const std::string& arg) {
-  std::string q = "'";
-  for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
+using test::GameProcess;
+using Outcome = GameProcess::Result;
 
-struct Outcome {
-  int exitCode = -1;
-  std::string out;  // stdout and stderr together
-};
+std::string shellQuote(const std::string& arg) { return GameProcess::quote(arg); }
 
-Outcome runShell(const std::string& command) {
-  Outcome result;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe)) result.out += buffer.data();
-  const int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
+// stdout and stderr together.
+Outcome runShell(const std::string& command) { return GameProcess::shell(command + " 2>&1"); }
 
 std::string gameCommand(const std::string& prefs, const Values& values) {
   std::string command = std::string(WW_BINARY) + " --headless --scene Empty --prefs " + shellQuote(prefs);

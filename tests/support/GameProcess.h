@@ -49,7 +49,11 @@ class GameProcess {
   static Result run(const std::vector<std::string>& args, const std::string& prefix = {}, bool errorsToo = false) {
     std::string command = prefix + WW_BINARY;
     for (const std::string& a : args) command += " " + quote(a);
-    command += errorsToo ? " 2>&1" : " 2>/dev/null";
+    return shell(command + (errorsToo ? " 2>&1" : " 2>/dev/null"));
+  }
+
+  // Any shell command line (already quoted), for runs under ulimit or exec.
+  static Result shell(const std::string& command) {
     Result result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;

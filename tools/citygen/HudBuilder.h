@@ -8,6 +8,7 @@
 #pragma once
 #include <string>
 
+#include "../shared/SceneNode.h"
 #include "JsonBits.h"
 #include "MapProfile.h"
 
@@ -68,13 +69,7 @@ class HudBuilder {
   }
   static Json node(const std::string& id, const std::string& name, Json components, Json children = Json::array(),
                    bool active = true) {
-    Json o;
-    if (!id.empty()) o["id"] = id;
-    o["name"] = name;
-    if (!active) o["active"] = false;
-    o["components"] = std::move(components);
-    if (!children.empty()) o["children"] = std::move(children);
-    return o;
+    return scenetext::sceneNode(id, name, std::move(components), std::move(children), active);
   }
   // A caption in both languages.
   static Json caption(const std::string& name, Json place, const std::string& portuguese, const std::string& english,

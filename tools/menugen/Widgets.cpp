@@ -2,18 +2,13 @@
 // and the bindings that open, close and switch screens.
 #include "Widgets.h"
 
+#include "../shared/SceneNode.h"
 #include "Palette.h"
 
 namespace menugen {
 
 Json Widgets::node(const std::string& id, const std::string& name, Json components, Json children, bool active) {
-  Json o;
-  if (!id.empty()) o["id"] = id;
-  o["name"] = name;
-  if (!active) o["active"] = false;
-  o["components"] = std::move(components);
-  if (!children.empty()) o["children"] = std::move(children);
-  return o;
+  return scenetext::sceneNode(id, name, std::move(components), std::move(children), active);
 }
 
 Json Widgets::image(const std::string& color, const std::string& sprite, bool blocksPointer) {
