@@ -20,20 +20,33 @@ function commandLineFromAddress(search) {
 const pageOutput = [];
 window.whirlwindOutput = pageOutput;
 
-// The time each animation-frame callback takes, in ms.
+// (#passes instead times each render pass, waited for with glFinish.)
+// The time each animation-frame callback takes, in ms. With #wait in the
+// address each frame is also waited for to its last pixel (a one-pixel
+// readback of the game's context), as the native window's swap waits for
+// Mesa's software rasteriser: the browser draws in another process, so a
+// frame's callback otherwise returns long before its pixels are done, and
+// with no 60 Hz cap the frames it starts are not the frames it draws.
 const callbackMs = [];
 window.whirlwindCallbackMs = callbackMs;
+const waitForEachFrame = window.location.hash === "#wait";
+const pixel = new Uint8Array(4);
+function waitForTheFrame() {
+  const gl = typeof GL !== "undefined" && GL.currentContext ? GL.currentContext.GLctx : null;
+  if (gl) gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+}
 const requestFrame = window.requestAnimationFrame.bind(window);
 window.requestAnimationFrame = (callback) => requestFrame((time) => {
   const start = performance.now();
   callback(time);
+  if (waitForEachFrame) waitForTheFrame();
   callbackMs.push(performance.now() - start);
 });
 
 var Module = {
   arguments: commandLineFromAddress(window.location.search),
   canvas: document.getElementById("canvas"),
-  preRun: [() => { ENV.WW_FRAME_TIMES = "1"; }],
+  preRun: [() => { ENV.WW_FRAME_TIMES = window.location.hash === "#passes" ? "passes" : "1"; }],
   print: (line) => { pageOutput.push(line); console.log(line); },
   printErr: (line) => { pageOutput.push(line); console.warn(line); },
 };

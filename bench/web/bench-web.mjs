@@ -4,7 +4,10 @@
 // headless Chromium (SwiftShader) driven by playwright-core from tests/web/,
 // in interleaved rounds, each run the same seed and the same 660 fixed-step
 // frames with the game's frame timings on (WW_FRAME_TIMES). Both let frames
-// run as fast as they draw (no vsync, no 60 Hz cap in the browser). Then the
+// run as fast as they draw (no vsync, no 60 Hz cap in the browser), and both
+// wait for each frame's last pixel before the next (the native swap does; the
+// page reads one pixel back, web/bench.js), so a frame's time is its whole
+// drawing, not only the commands handed to the browser's GPU process. Then the
 // page opened cold until its menu's first frame. Prints each round and the
 // medians over the rounds, and one JSON line with them.
 //   node bench/web/bench-web.mjs NATIVE_BINARY WEB_DIR [ROUNDS]
@@ -44,7 +47,7 @@ function lineStarting(page, prefix) {
 
 // City's frames: the game's own medians and the page's callback median, the settling frames left out.
 async function matchFrames(page) {
-  await page.goto(`${origin}/bench.html?scene=City&seed=7&frames=${frames}&screenshot=/tmp/end.png`);
+  await page.goto(`${origin}/bench.html?scene=City&seed=7&frames=${frames}&screenshot=/tmp/end.png#wait`);
   const line = await lineStarting(page, "frame-times: {");
   const report = JSON.parse(line.slice("frame-times: ".length));
   const callbacks = await page.evaluate(() => window.whirlwindCallbackMs.slice());

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/FrameStats.h"
+
 namespace ww {
 
 struct FrameSample {
@@ -20,13 +22,15 @@ struct FrameSample {
   double renderMs = 0;  // the render call: the gather and the GL commands
   double eventsMs = 0;  // the window's events and layout
   double canvasMs = 0;  // the scene's canvases sized (once, before the tick)
+  PassTimes passes;     // with WW_FRAME_TIMES=passes: each pass waited for (slower frames)
 };
 
 class FrameTimes {
  public:
   static constexpr int kSettlingFrames = 60;  // after a scene load: shaders, first uploads
 
-  static bool requested();  // WW_FRAME_TIMES set and not "0"
+  static bool requested();       // WW_FRAME_TIMES set and not "0"
+  static bool passesRequested();  // WW_FRAME_TIMES=passes: each render pass timed too
 
   // A frame's work, measured by the loop; its frameMs comes with the next frame's start.
   void frameStarted(double seconds);

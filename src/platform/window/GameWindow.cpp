@@ -133,6 +133,7 @@ int GameWindow::run(const GameWindowRun& options) {
   owedSeconds_ = 0;
   auto state = std::make_shared<LoopState>(window_->focused());
   if (FrameTimes::requested()) state->times = std::make_unique<FrameTimes>();
+  if (FrameTimes::passesRequested()) renderer_->setPassTiming(true);
   window_->runFrames([this, options, state] { return frame(options, *state); });
   return state->exitCode;
 }
@@ -167,7 +168,8 @@ bool GameWindow::frame(const GameWindowRun& options, LoopState& state) {
   renderer_->render(engine_, {width, height, steps > 0 ? stepSeconds * static_cast<float>(steps) : 0.0f, &joystick_,
                               &overlay_->shapes()});
   if (state.times) {
-    state.times->workDone({0, msSince(frameStart), tickMs, renderer_->stats().gatherCpuMs, msSince(renderStart), eventsMs, canvasMs});
+    state.times->workDone({0, msSince(frameStart), tickMs, renderer_->stats().gatherCpuMs, msSince(renderStart), eventsMs,
+                           canvasMs, renderer_->stats().passes});
     const std::string firstFrame = state.times->sceneDrawn(engine_.activeSceneName(), window_->seconds());
     if (!firstFrame.empty()) std::printf("%s\n", firstFrame.c_str());
   }

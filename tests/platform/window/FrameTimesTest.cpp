@@ -15,7 +15,12 @@ double playFrames(FrameTimes& times, const std::string& scene, int count, double
   double now = start;
   for (int i = 0; i < count; ++i) {
     times.frameStarted(now);
-    times.workDone({0, tickMs + 1, tickMs, 0.5, 1});
+    FrameSample work;
+    work.ownMs = tickMs + 1;
+    work.tickMs = tickMs;
+    work.gatherMs = 0.5;
+    work.renderMs = 1;
+    times.workDone(work);
     times.sceneDrawn(scene, now + 0.001);
     now += frameMs / 1000.0;
   }
