@@ -7,7 +7,8 @@
 // run as fast as they draw (no vsync, no 60 Hz cap in the browser), and both
 // wait for each frame's last pixel before the next (the native swap does; the
 // page reads one pixel back, web/bench.js), so a frame's time is its whole
-// drawing, not only the commands handed to the browser's GPU process. Then the
+// drawing, not only the commands handed to the browser's GPU process. Each
+// round also runs both with every render pass waited for and timed. Then the
 // page opened cold until its menu's first frame. Prints each round and the
 // medians over the rounds, and one JSON line with them.
 //   node bench/web/bench-web.mjs NATIVE_BINARY WEB_DIR [ROUNDS]
@@ -46,8 +47,9 @@ function lineStarting(page, prefix) {
 }
 
 // City's frames: the game's own medians and the page's callback median, the settling frames left out.
-async function matchFrames(page) {
-  await page.goto(`${origin}/bench.html?scene=City&seed=7&frames=${frames}&screenshot=/tmp/end.png#wait`);
+// `how` is "wait" (each frame waited for) or "passes" (each pass waited for and timed).
+async function matchFrames(page, how = "wait") {
+  await page.goto(`${origin}/bench.html?scene=City&seed=7&frames=${frames}&screenshot=/tmp/end.png#${how}`);
   const line = await lineStarting(page, "frame-times: {");
   const report = JSON.parse(line.slice("frame-times: ".length));
   const callbacks = await page.evaluate(() => window.whirlwindCallbackMs.slice());
@@ -65,13 +67,13 @@ async function startUp(page) {
 }
 
 // The native game in a 1280x720 window on Xvfb, on a fresh saved state.
-function nativeFrames() {
+function nativeFrames(timings = "1") {
   const scratch = mkdtempSync(join(tmpdir(), "ww-bench-"));
   try {
     const output = execFileSync("xvfb-run", ["-a", "-s", "-screen 0 1280x720x24", native, "--scene", "City", "--seed", "7",
                                              "--frames", String(frames), "--screenshot", join(scratch, "end.png"),
                                              "--prefs", join(scratch, "prefs.sqlite3")],
-                                { env: { ...process.env, WW_FRAME_TIMES: "1" }, encoding: "utf8", maxBuffer: 16 << 20 });
+                                { env: { ...process.env, WW_FRAME_TIMES: timings }, encoding: "utf8", maxBuffer: 16 << 20 });
     const line = output.split("\n").find((text) => text.startsWith("frame-times: {"));
     if (!line) throw new Error(`the native game printed no frame times:\n${output}`);
     return JSON.parse(line.slice("frame-times: ".length));
@@ -103,7 +105,7 @@ const browser = await chromium.launch({
          "--disable-gpu-vsync", "--disable-frame-rate-limit"],
 });
 try {
-  const natives = [], pages = [], starts = [];
+  const natives = [], pages = [], starts = [], passRuns = [];
   console.log("City at Medium, 1280x720, 600 frames a run after 60 settling ones; ms, medians over the frames");
   console.log("round       frame   own work   tick  gather  render call  page callback   (native | browser)");
   for (let round = 1; round <= rounds; ++round) {
@@ -116,6 +118,12 @@ try {
     for (const [side, r] of [["native ", mine], ["browser", page]])
       console.log(`${round} ${side} ${fixed(r.frameMs)} ${fixed(r.ownMs)} ${fixed(r.tickMs)} ${fixed(r.gatherMs)} ${fixed(r.renderMs)}` +
                   `${r.callbackMs !== undefined ? fixed(r.callbackMs) : ""}`);
+    const minePasses = nativeFrames("passes");
+    const pagePasses = await inBrowser(browser, (tab) => matchFrames(tab, "passes"));
+    passRuns.push({ native: minePasses, browser: pagePasses });
+    for (const [side, r] of [["native ", minePasses], ["browser", pagePasses]])
+      console.log(`${round} ${side} each pass waited for: frame ${r.frameMs.toFixed(1)} ms; ` +
+                  Object.entries(r.passesMs).map(([pass, ms]) => `${pass} ${ms.toFixed(1)}`).join(", "));
     console.log(`${round} browser start: first frame ${start.firstFrameMs.toFixed(0)} ms, menu drawn ${start.menuMs.toFixed(0)} ms after the address was opened`);
   }
   const pick = (list, key) => median(list.map((r) => r[key]));
@@ -127,8 +135,13 @@ try {
     menuMs: pick(starts, "menuMs"), firstFrameMs: pick(starts, "firstFrameMs"),
   };
   summary.ratio = summary.browserFrameMs / summary.nativeFrameMs;
+  summary.nativePassedFrameMs = median(passRuns.map((r) => r.native.frameMs));
+  summary.browserPassedFrameMs = median(passRuns.map((r) => r.browser.frameMs));
+  summary.passedRatio = summary.browserPassedFrameMs / summary.nativePassedFrameMs;
   console.log(`\nmedian of ${rounds} rounds: frame ${summary.browserFrameMs.toFixed(1)} ms in the browser against ` +
               `${summary.nativeFrameMs.toFixed(1)} ms native: ${summary.ratio.toFixed(2)}x (aim: 1.3x at most)`);
+  console.log(`with each pass waited for instead (glFinish after each): ${summary.browserPassedFrameMs.toFixed(1)} ms against ` +
+              `${summary.nativePassedFrameMs.toFixed(1)} ms: ${summary.passedRatio.toFixed(2)}x`);
   console.log(`the game's own work in the browser: tick ${summary.browserTickMs.toFixed(2)} + gather ` +
               `${summary.browserGatherMs.toFixed(2)} = ${(summary.browserTickMs + summary.browserGatherMs).toFixed(2)} ms a frame ` +
               `(aim: under 2 ms); the whole frame function ${summary.browserOwnMs.toFixed(2)} ms with its GL calls`);
