@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the browser build needs on top of scripts/deps.sh: Debian's
-# emscripten and node; with --tests also Debian's Chromium and, from npm into
+# emscripten and node; with --tests also Debian's Chromium, GoogleTest's
+# sources (built with emscripten for the engine's unit tests) and, from npm into
 # tests/web/, playwright-core (told never to download a browser of its own).
 # Only what is missing is installed, so running it again is cheap and safe.
 set -euo pipefail
@@ -11,7 +12,7 @@ PACKAGES=(emscripten node-acorn nodejs
 with_tests=0
 if [ "${1:-}" = "--tests" ]; then
   with_tests=1
-  PACKAGES+=(chromium npm)
+  PACKAGES+=(chromium npm googletest)
 fi
 
 # node and npm may come from elsewhere than Debian; a working command is enough

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
-#include "platform/render_model/LiveList.h"
+#include "platform/core/LiveList.h"
 
 namespace ww {
 

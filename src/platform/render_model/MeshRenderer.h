@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/render_model/LiveList.h"
+#include "platform/core/LiveList.h"
 #include "platform/render_model/MeshKind.h"
 
 namespace ww {

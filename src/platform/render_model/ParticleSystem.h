@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/render_model/LiveList.h"
+#include "platform/core/LiveList.h"
 #include "platform/render_model/ParticleLook.h"
 #include "platform/render_model/ParticleOrbit.h"
 #include "platform/render_model/ParticleShape.h"

@@ -3,7 +3,9 @@
 #include "platform/window/GameWindow.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/window/FrameClock.h"
+#include "platform/window/FrameTimes.h"
 #include "platform/window/InputRouter.h"
 #include "platform/window/OverlayInputGate.h"
 #include "platform/window/ServiceOverlay.h"
@@ -29,6 +32,10 @@ constexpr float kMaxStep = 0.1f;
 constexpr double kIdleWait = 0.1;  // seconds between wake-ups while out of focus
 constexpr int kMostStepsPerFrame = 4;  // a slow frame lets the game fall behind rather than pile up
 constexpr float kJoystickRadius = 80.0f;  // window units; scaled to pixels on high-DPI screens
+
+double msSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 }  // namespace
 
@@ -115,6 +122,7 @@ int GameWindow::stepsFor(const GameWindowRun& run, float realSeconds, float& ste
 struct GameWindow::LoopState {
   explicit LoopState(bool focusedAtStart) : clock(kMaxStep), focused(focusedAtStart) {}
   FrameClock clock;
+  std::unique_ptr<FrameTimes> times;  // only when the benchmark asks for them
   bool focused;
   int frame = 0;
   int exitCode = 0;
@@ -124,6 +132,8 @@ int GameWindow::run(const GameWindowRun& options) {
   if (!window_ || !renderer_) return 1;
   owedSeconds_ = 0;
   auto state = std::make_shared<LoopState>(window_->focused());
+  if (FrameTimes::requested()) state->times = std::make_unique<FrameTimes>();
+  if (FrameTimes::passesRequested()) renderer_->setPassTiming(true);
   window_->runFrames([this, options, state] {
     if (frame(options, *state)) return true;
     if (options.ended) options.ended(state->exitCode);
@@ -133,10 +143,13 @@ int GameWindow::run(const GameWindowRun& options) {
 }
 
 bool GameWindow::frame(const GameWindowRun& options, LoopState& state) {
-  if (window_->closeRequested()) return false;
+  if (window_->closeRequested()) return endRun(state);
+  const auto frameStart = std::chrono::steady_clock::now();
+  if (state.times) state.times->frameStarted(window_->seconds());
   ++state.frame;
   if (state.clock.paused() && !options.fixedStep) window_->waitEvents(kIdleWait);
   else window_->pollEvents();
+  const double eventsMs = msSince(frameStart);
   if (window_->focused() != state.focused) {
     state.focused = window_->focused();
     state.clock.setPaused(!state.focused);
@@ -146,20 +159,40 @@ bool GameWindow::frame(const GameWindowRun& options, LoopState& state) {
   const float realStep = state.clock.tick(window_->seconds());
   float stepSeconds = 0;
   const int steps = stepsFor(options, realStep, stepSeconds);
+  const auto canvasStart = std::chrono::steady_clock::now();
   sizeCanvases(engine_, width, height);
+  const double canvasMs = msSince(canvasStart);
+  const auto tickStart = std::chrono::steady_clock::now();
   for (int i = 0; i < steps && !(options.driver && options.driver->finished()); ++i) step(stepSeconds, options.driver);
+  const double tickMs = msSince(tickStart);
   sizeCanvases(engine_, width, height);  // a scene loaded by this tick draws at the right size too
   overlay_->update(width, height);
   gate_->frame();
+  const auto renderStart = std::chrono::steady_clock::now();
   renderer_->render(engine_, {width, height, steps > 0 ? stepSeconds * static_cast<float>(steps) : 0.0f, &joystick_,
                               &overlay_->shapes()});
+  if (state.times) {
+    state.times->workDone({0, msSince(frameStart), tickMs, renderer_->stats().gatherCpuMs, msSince(renderStart), eventsMs,
+                           canvasMs, renderer_->stats().passes});
+    const std::string firstFrame = state.times->sceneDrawn(engine_.activeSceneName(), window_->seconds());
+    if (!firstFrame.empty()) std::printf("%s\n", firstFrame.c_str());
+  }
   const bool last = (options.frames > 0 && state.frame >= options.frames) || (options.driver && options.driver->finished());
   if (last) {
     if (!options.screenshotPath.empty() && !saveScreenshot(options.screenshotPath)) state.exitCode = 1;
-    return false;
+    return endRun(state);
   }
   window_->swapBuffers();
   return true;
+}
+
+bool GameWindow::endRun(LoopState& state) {
+  if (state.times) {  // the last frame is left out: its time would hold the screenshot's readback
+    std::printf("%s\n", state.times->reportLine().c_str());
+    std::fflush(stdout);
+    state.times.reset();
+  }
+  return false;
 }
 
 }  // namespace ww

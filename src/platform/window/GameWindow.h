@@ -4,7 +4,8 @@
 // core/Engine.h; none while out of focus, which focusChanged reports so sound
 // can pause), the camera after its target, the draw at the app's quality
 // level with the platform's overlay (ads, game-services panels) on top, the
-// vsync-paced swap. Depends on core, render, ui, input, app, ads, game_services.
+// vsync-paced swap; with WW_FRAME_TIMES=1 the frames' costs are printed at
+// the end (FrameTimes). Depends on core, render, ui, input, app, ads, game_services.
 #pragma once
 #include <functional>
 #include <memory>
@@ -74,6 +75,7 @@ class GameWindow {
  private:
   struct LoopState;
   bool frame(const GameWindowRun& options, LoopState& state);  // false when the loop ends
+  bool endRun(LoopState& state);  // false, after the frame times' report when they were asked for
   bool saveScreenshot(const std::string& path) const;
   void step(float seconds, StepDriver* driver);
   // The steps this frame takes: none, one of the given seconds, or as many

@@ -8,7 +8,9 @@
 
 #include "platform/app/AppServices.h"
 #include "platform/app/RecordingLinkOpener.h"
+#ifndef __EMSCRIPTEN__  // the desktop's opener; the browser opens links through the page
 #include "platform/app/backend/DesktopLinkOpener.h"
+#endif
 #include "platform/core/Log.h"
 
 using namespace ww;
@@ -104,6 +106,7 @@ TEST_F(LinkOpeningTest, WithoutAnOpenerNothingOpens) {
   EXPECT_FALSE(bare.openLink("https://ok.example"));
 }
 
+#ifndef __EMSCRIPTEN__
 TEST(DesktopLinkOpenerTest, RefusesBadLinksWithoutStartingAnything) {
   // The program would fail loudly if it were ever started.
   DesktopLinkOpener desktop("/nonexistent/ww-link-opener");
@@ -114,3 +117,4 @@ TEST(DesktopLinkOpenerTest, RefusesBadLinksWithoutStartingAnything) {
   }
   EXPECT_EQ(desktop.launchAttempts(), 0);
 }
+#endif

@@ -1,7 +1,6 @@
 // The rules every store keeps, run against both backends through one fixture.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -9,10 +8,13 @@
 #include "LogCapture.h"
 #include "SameValue.h"
 #include "TempDir.h"
+#include "platform/core/BitCast.h"
 #include "platform/prefs/KeyValuePreferenceStore.h"
 #include "platform/prefs/MemoryKeyValueStorage.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#ifndef __EMSCRIPTEN__  // the desktop's store; the browser build has no SQLite
 #include "platform/prefs/backend/SqlitePreferenceStore.h"
+#endif
 
 namespace ww {
 namespace {
@@ -28,10 +30,12 @@ struct Backend {
 
 const Backend kBackends[] = {
     {"Memory", [](const TempDir&, MemoryKeyValueStorage&) { return std::make_unique<MemoryPreferenceStore>(); }},
+#ifndef __EMSCRIPTEN__
     {"Sqlite",
      [](const TempDir& dir, MemoryKeyValueStorage&) -> std::unique_ptr<PreferenceStore> {
        return SqlitePreferenceStore::open(dir.file("prefs.sqlite3")).store;
      }},
+#endif
     {"KeyValue",
      [](const TempDir&, MemoryKeyValueStorage& storage) -> std::unique_ptr<PreferenceStore> {
        std::string failure;
@@ -74,7 +78,7 @@ TEST_P(PreferenceStoreContract, MissingKeysReadTheDefaultsWithoutComplaint) {
   for (size_t kind = 0; kind < 3; ++kind) {
     EXPECT_TRUE(sameValue(read("never-written", kind), kDefaults[kind])) << "kind " << kind;
   }
-  EXPECT_EQ(std::bit_cast<uint32_t>(store->getFloat("never-written")), 0u) << "default is +0.0";
+  EXPECT_EQ(bitCast<uint32_t>(store->getFloat("never-written")), 0u) << "default is +0.0";
   EXPECT_EQ(logs.count(LogLevel::Warning) + logs.count(LogLevel::Error), 0);
   EXPECT_TRUE(store->snapshot().empty());
 }
@@ -125,8 +129,8 @@ TEST_P(PreferenceStoreContract, FloatsComeBackBitForBit) {
   };
   for (uint32_t bits : patterns) {
     std::string key = "float-" + std::to_string(bits);
-    store->setFloat(key, std::bit_cast<float>(bits));
-    EXPECT_EQ(std::bit_cast<uint32_t>(store->getFloat(key)), bits) << std::hex << bits;
+    store->setFloat(key, bitCast<float>(bits));
+    EXPECT_EQ(bitCast<uint32_t>(store->getFloat(key)), bits) << std::hex << bits;
   }
 }
 

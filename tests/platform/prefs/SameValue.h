@@ -1,9 +1,9 @@
 // Compares saved values the way the store promises to keep them: floats by their bits.
 #pragma once
-#include <bit>
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/BitCast.h"
 #include "platform/prefs/PrefEntry.h"
 
 namespace ww::test {
@@ -11,7 +11,7 @@ namespace ww::test {
 inline bool sameValue(const PrefValue& a, const PrefValue& b) {
   if (a.index() != b.index()) return false;
   if (const float* left = std::get_if<float>(&a)) {
-    return std::bit_cast<uint32_t>(*left) == std::bit_cast<uint32_t>(std::get<float>(b));
+    return bitCast<uint32_t>(*left) == bitCast<uint32_t>(std::get<float>(b));
   }
   return a == b;
 }

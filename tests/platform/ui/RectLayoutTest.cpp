@@ -133,6 +133,16 @@ TEST_F(RectLayoutTest, DrawOrderPutsParentsFirstChildrenInOrderCanvasesBySortOrd
   list.rebuild(engine);
   EXPECT_EQ(namesOf(list), (std::vector<std::string>{"backdrop", "a", "a1", "a2", "a2x", "b", "popup"}));
   EXPECT_EQ(list.nodes()[4].depth, 3);
+
+  // Switched off and on again, a canvas keeps its place among canvases of its sort order.
+  GameObject& laterObject = engine.createObject("later");
+  laterObject.addComponent<Canvas>();
+  boxAt("laterBox", 0, 0, &laterObject);
+  canvasObject.setActive(false);
+  canvasObject.setActive(true);
+  list.rebuild(engine);
+  EXPECT_EQ(namesOf(list),
+            (std::vector<std::string>{"backdrop", "a", "a1", "a2", "a2x", "b", "laterBox", "popup"}));
 }
 
 // The drawer reads the canvases that are on from their own list: one

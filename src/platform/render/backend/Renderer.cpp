@@ -7,6 +7,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -179,8 +180,8 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   batchView.towardsSun = light.sunDirection;
   batchView.player = camera.follow();
   if (batchView.player) batchView.playerPoint = MeshBatcher::sightPoint(*batchView.player);
+  const auto gatherStart = std::chrono::steady_clock::now();
   meshBatcher.build(MeshRenderer::shownIn(engine), batchView, seconds, batches);
-  meshPass.upload(batches);
   stats.meshInstances = batches.visible;
   stats.fadedMeshes = batches.faded;
   stats.hiddenMeshes = batches.hidden;
@@ -189,6 +190,8 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   particleBatcher.setAttractedCap(static_cast<size_t>(std::max(0, quality.attractedParticles)));
   particleBatcher.build(ParticleSystem::onIn(engine), quality.particleBudget, particles);
   stats.particles = particles.size();
+  stats.gatherCpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gatherStart).count();
+  meshPass.upload(batches);
   clock.lap(stats.passes.gatherMs);
 
   if (quality.shadows == ShadowMode::mapped) {

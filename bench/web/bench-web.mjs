@@ -1,0 +1,153 @@
+// The browser beside the desktop, run by scripts/bench-web.sh: City at Medium
+// at 1280x720 on software renderers on both sides, the native game under
+// Xvfb (Mesa's llvmpipe) and the benchmark page (web/bench.html) in Debian's
+// headless Chromium (SwiftShader) driven by playwright-core from tests/web/,
+// in interleaved rounds, each run the same seed and the same 660 fixed-step
+// frames with the game's frame timings on (WW_FRAME_TIMES). Both let frames
+// run as fast as they draw (no vsync, no 60 Hz cap in the browser), and both
+// wait for each frame's last pixel before the next (the native swap does; the
+// page reads one pixel back, web/bench.js), so a frame's time is its whole
+// drawing, not only the commands handed to the browser's GPU process. Each
+// round also runs both with every render pass waited for and timed. Then the
+// page opened cold until its menu's first frame. Prints each round and the
+// medians over the rounds, and one JSON line with them.
+//   node bench/web/bench-web.mjs NATIVE_BINARY WEB_DIR [ROUNDS]
+import { execFileSync, spawn } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { createRequire } from "node:module";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const repo = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+const { chromium } = createRequire(join(repo, "tests/web/package.json"))("playwright-core");
+const [native, webDir, roundsGiven = "3"] = process.argv.slice(2);
+const rounds = Number(roundsGiven);
+const frames = 660;  // 60 settling frames after the load, then 600 measured
+const kTimeout = 300_000;
+
+function startServer() {
+  return new Promise((resolveStart, rejectStart) => {
+    const server = spawn(process.execPath, [join(repo, "scripts/serve-web.mjs"), resolve(webDir), "0"],
+                         { stdio: ["ignore", "pipe", "inherit"] });
+    server.stdout.setEncoding("utf8");
+    let seen = "";
+    server.stdout.on("data", (text) => {
+      seen += text;
+      const found = seen.match(/http:\/\/localhost:(\d+)\//);
+      if (found) resolveStart({ server, origin: `http://localhost:${found[1]}` });
+    });
+    server.on("exit", (code) => rejectStart(new Error(`the page server stopped (${code})`)));
+  });
+}
+
+function lineStarting(page, prefix) {
+  return page.waitForFunction((start) => (window.whirlwindOutput ?? []).find((line) => line.startsWith(start)), prefix,
+                              { timeout: kTimeout, polling: 100 }).then((handle) => handle.jsonValue());
+}
+
+// City's frames: the game's own medians and the page's callback median, the settling frames left out.
+// `how` is "wait" (each frame waited for) or "passes" (each pass waited for and timed).
+async function matchFrames(page, how = "wait") {
+  await page.goto(`${origin}/bench.html?scene=City&seed=7&frames=${frames}&screenshot=/tmp/end.png#${how}`);
+  const line = await lineStarting(page, "frame-times: {");
+  const report = JSON.parse(line.slice("frame-times: ".length));
+  const callbacks = await page.evaluate(() => window.whirlwindCallbackMs.slice());
+  const settled = callbacks.slice(Math.min(callbacks.length - 1, 62), -1).sort((a, b) => a - b);
+  report.callbackMs = settled.length ? settled[Math.floor(settled.length / 2)] : 0;
+  return report;
+}
+
+// The page opened with nothing cached, until the menu (Main) is first drawn.
+async function startUp(page) {
+  await page.goto(`${origin}/bench.html`);
+  const line = await lineStarting(page, "frame-times: first frame of Main at ");
+  const loader = await lineStarting(page, "frame-times: first frame of ");
+  return { menuMs: Number(line.match(/at ([\d.]+) ms/)[1]), firstFrameMs: Number(loader.match(/at ([\d.]+) ms/)[1]) };
+}
+
+// The native game in a 1280x720 window on Xvfb, on a fresh saved state.
+function nativeFrames(timings = "1") {
+  const scratch = mkdtempSync(join(tmpdir(), "ww-bench-"));
+  try {
+    const output = execFileSync("xvfb-run", ["-a", "-s", "-screen 0 1280x720x24", native, "--scene", "City", "--seed", "7",
+                                             "--frames", String(frames), "--screenshot", join(scratch, "end.png"),
+                                             "--prefs", join(scratch, "prefs.sqlite3")],
+                                { env: { ...process.env, WW_FRAME_TIMES: timings }, encoding: "utf8", maxBuffer: 16 << 20 });
+    const line = output.split("\n").find((text) => text.startsWith("frame-times: {"));
+    if (!line) throw new Error(`the native game printed no frame times:\n${output}`);
+    return JSON.parse(line.slice("frame-times: ".length));
+  } finally {
+    rmSync(scratch, { recursive: true, force: true });
+  }
+}
+
+async function inBrowser(browser, measure) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 });
+  try {
+    return await measure(await context.newPage());
+  } finally {
+    await context.close();
+  }
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+}
+
+const fixed = (value, digits = 2) => value.toFixed(digits).padStart(8);
+
+const { server, origin } = await startServer();
+const browser = await chromium.launch({
+  executablePath: process.env.WW_CHROMIUM ?? "/usr/bin/chromium",
+  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
+         "--disable-gpu-vsync", "--disable-frame-rate-limit"],
+});
+try {
+  const natives = [], pages = [], starts = [], passRuns = [];
+  console.log("City at Medium, 1280x720, 600 frames a run after 60 settling ones; ms, medians over the frames");
+  console.log("round       frame   own work   tick  gather  render call  page callback   (native | browser)");
+  for (let round = 1; round <= rounds; ++round) {
+    const mine = nativeFrames();
+    const page = await inBrowser(browser, matchFrames);
+    const start = await inBrowser(browser, startUp);
+    natives.push(mine);
+    pages.push(page);
+    starts.push(start);
+    for (const [side, r] of [["native ", mine], ["browser", page]])
+      console.log(`${round} ${side} ${fixed(r.frameMs)} ${fixed(r.ownMs)} ${fixed(r.tickMs)} ${fixed(r.gatherMs)} ${fixed(r.renderMs)}` +
+                  `${r.callbackMs !== undefined ? fixed(r.callbackMs) : ""}`);
+    const minePasses = nativeFrames("passes");
+    const pagePasses = await inBrowser(browser, (tab) => matchFrames(tab, "passes"));
+    passRuns.push({ native: minePasses, browser: pagePasses });
+    for (const [side, r] of [["native ", minePasses], ["browser", pagePasses]])
+      console.log(`${round} ${side} each pass waited for: frame ${r.frameMs.toFixed(1)} ms; ` +
+                  Object.entries(r.passesMs).map(([pass, ms]) => `${pass} ${ms.toFixed(1)}`).join(", "));
+    console.log(`${round} browser start: first frame ${start.firstFrameMs.toFixed(0)} ms, menu drawn ${start.menuMs.toFixed(0)} ms after the address was opened`);
+  }
+  const pick = (list, key) => median(list.map((r) => r[key]));
+  const summary = {
+    nativeFrameMs: pick(natives, "frameMs"), browserFrameMs: pick(pages, "frameMs"),
+    nativeOwnMs: pick(natives, "ownMs"), browserOwnMs: pick(pages, "ownMs"),
+    browserTickMs: pick(pages, "tickMs"), browserGatherMs: pick(pages, "gatherMs"), browserRenderMs: pick(pages, "renderMs"),
+    browserCallbackMs: pick(pages, "callbackMs"), nativeTickMs: pick(natives, "tickMs"), nativeGatherMs: pick(natives, "gatherMs"),
+    menuMs: pick(starts, "menuMs"), firstFrameMs: pick(starts, "firstFrameMs"),
+  };
+  summary.ratio = summary.browserFrameMs / summary.nativeFrameMs;
+  summary.nativePassedFrameMs = median(passRuns.map((r) => r.native.frameMs));
+  summary.browserPassedFrameMs = median(passRuns.map((r) => r.browser.frameMs));
+  summary.passedRatio = summary.browserPassedFrameMs / summary.nativePassedFrameMs;
+  console.log(`\nmedian of ${rounds} rounds: frame ${summary.browserFrameMs.toFixed(1)} ms in the browser against ` +
+              `${summary.nativeFrameMs.toFixed(1)} ms native: ${summary.ratio.toFixed(2)}x (aim: 1.3x at most)`);
+  console.log(`with each pass waited for instead (glFinish after each): ${summary.browserPassedFrameMs.toFixed(1)} ms against ` +
+              `${summary.nativePassedFrameMs.toFixed(1)} ms: ${summary.passedRatio.toFixed(2)}x`);
+  console.log(`the game's own work in the browser: tick ${summary.browserTickMs.toFixed(2)} + gather ` +
+              `${summary.browserGatherMs.toFixed(2)} = ${(summary.browserTickMs + summary.browserGatherMs).toFixed(2)} ms a frame ` +
+              `(aim: under 2 ms); the whole frame function ${summary.browserOwnMs.toFixed(2)} ms with its GL calls`);
+  console.log(`the menu's first frame ${summary.menuMs.toFixed(0)} ms after opening the address (aim: under 1500 ms)`);
+  console.log(JSON.stringify(summary));
+} finally {
+  await browser.close();
+  server.kill();
+}
