@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/SightLine.h"
+#include "platform/render/StillCasters.h"
 #include "platform/render_model/MeshRenderer.h"
 
 namespace ww {
@@ -110,7 +111,10 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
   for (auto& kindRuns : runs_)
     for (auto& run : kindRuns) run.clear();
   fades_.beginFrame();
-  for (const MeshRenderer* renderer : renderers) {
+  StillCasters* still = view.stillCasters;
+  out.casterCacheUsed = still != nullptr;
+  for (size_t slot = 0; slot < renderers.size(); ++slot) {
+    const MeshRenderer* renderer = renderers[slot];
     if (!renderer->visible()) {
       ++out.hidden;
       continue;
@@ -121,6 +125,11 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
     const Mat4 placement = placementOf(*renderer);
     if (!inView(*renderer, placement, view)) {
       ++out.culled;
+      // Out of sight, a still caster's shadow may yet be in the cache.
+      if (still && renderer->castsShadows()) {
+        const MeshInstance placed = MeshInstance::make(placement, color, color, MeshDetail::none);
+        if (placed.color[3] == 255) still->see(slot, renderer, kind, placed);
+      }
       continue;
     }
     const float alpha = fadeAlpha(*renderer, placement, view, seconds);
@@ -136,6 +145,8 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
     const Run run = renderer->castsShadows() ? (mirrored ? kMirroredCasters : kCasters)
                                              : (mirrored ? kMirroredOthers : kOthers);
     runs_[kind][run].push_back(instance);
+    if (still && renderer->castsShadows() && !still->see(slot, renderer, kind, instance))
+      out.uncachedCasters[kind].push_back(instance);
   }
   fades_.endFrame();
   for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {

@@ -17,6 +17,7 @@ namespace ww {
 
 class GameObject;
 class MeshRenderer;
+class StillCasters;
 
 struct BatchView {
   Vec3 eye{0.0f};
@@ -25,6 +26,7 @@ struct BatchView {
   const ViewVolume* volume = nullptr;  // what the camera sees; null culls nothing
   bool shadowsShown = false;           // keep casters whose shadow may reach the view
   Vec3 towardsSun{0, 1, 0};
+  StillCasters* stillCasters = nullptr;  // when set, sees every shown opaque caster, in view or not
 };
 
 class MeshBatcher {

@@ -10,6 +10,8 @@ void MeshBatches::clear() {
     batch.casterCount = batch.mirroredBegin = batch.mirroredEnd = 0;
   }
   for (std::vector<MeshInstance>& list : blended) list.clear();
+  for (std::vector<MeshInstance>& list : uncachedCasters) list.clear();
+  casterCacheUsed = false;
   visible = hidden = culled = faded = 0;
 }
 

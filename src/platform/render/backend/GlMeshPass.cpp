@@ -48,6 +48,10 @@ void GlMeshPass::upload(const MeshBatches& batches) {
     blendedFirst_[kind] = upload_.size();
     upload_.insert(upload_.end(), batches.blended[kind].begin(), batches.blended[kind].end());
   }
+  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
+    uncachedFirst_[kind] = upload_.size();
+    upload_.insert(upload_.end(), batches.uncachedCasters[kind].begin(), batches.uncachedCasters[kind].end());
+  }
   meshes_.upload(upload_);
 }
 
@@ -56,6 +60,29 @@ size_t GlMeshPass::drawRange(const MeshBatches& batches, int kind, bool blended,
   if (instancing_) return meshes_.drawInstanced(kind, (blended ? blendedFirst_[kind] : opaqueFirst_[kind]) + begin, end - begin);
   const MeshInstance* first = blended ? batches.blended[kind].data() : batches.opaque[kind].instances.data();
   return meshes_.drawOneByOne(kind, first + begin, end - begin);
+}
+
+// A list of one kind, uploaded from `first` when instanced.
+size_t GlMeshPass::drawList(int kind, size_t first, const std::vector<MeshInstance>& list) const {
+  if (list.empty()) return 0;
+  return instancing_ ? meshes_.drawInstanced(kind, first, list.size()) : meshes_.drawOneByOne(kind, list.data(), list.size());
+}
+
+size_t GlMeshPass::drawShadowCache(const StillCasters::KindLists& casters, GlGroundShadows& cache,
+                                   const GroundRegion& region, const SceneLight& light, float groundHeight) {
+  if (!cache.beginDrawing(region, light.sunDirection, groundHeight)) return 0;
+  size_t first[PrimitiveMeshes::kMeshKindCount] = {};
+  if (instancing_) {
+    upload_.clear();
+    for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
+      first[kind] = upload_.size();
+      upload_.insert(upload_.end(), casters[kind].begin(), casters[kind].end());
+    }
+    meshes_.upload(upload_);
+  }
+  size_t calls = 0;
+  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) calls += drawList(kind, first[kind], casters[kind]);
+  return calls;
 }
 
 size_t GlMeshPass::drawDepth(const MeshBatches& batches, const Mat4& lightViewProjection) {
@@ -142,8 +169,23 @@ size_t GlMeshPass::drawOpaque(const MeshBatches& batches, const MeshPassView& vi
   return calls;
 }
 
+// The cache's square first, then the casters it lacks, both under the one
+// stencilled layer; unculled, since the uncached list does not keep the
+// mirrored placements apart (the stencil keeps the layer single).
+size_t GlMeshPass::drawUncachedShadows(const MeshBatches& batches, GlGroundShadows& cache, const MeshPassView& view,
+                                       float groundHeight) {
+  cache.drawOnGround(view.viewProjection, kPlanarShadowColor, groundHeight);
+  planar_.use();
+  glDisable(GL_CULL_FACE);
+  size_t calls = 1;
+  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind)
+    calls += drawList(kind, uncachedFirst_[kind], batches.uncachedCasters[kind]);
+  glEnable(GL_CULL_FACE);
+  return calls;
+}
+
 size_t GlMeshPass::drawPlanarShadows(const MeshBatches& batches, const MeshPassView& view, const SceneLight& light,
-                                     float groundHeight) {
+                                     float groundHeight, GlGroundShadows* cache) {
   planar_.use();
   glUniformMatrix4fv(planar_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniform3fv(planar_.uniform("uSunDirection"), 1, glm::value_ptr(light.sunDirection));
@@ -165,7 +207,8 @@ size_t GlMeshPass::drawPlanarShadows(const MeshBatches& batches, const MeshPassV
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -2.0f);
   size_t calls = 0;
-  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
+  if (cache && batches.casterCacheUsed) calls = drawUncachedShadows(batches, *cache, view, groundHeight);
+  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount && !(cache && batches.casterCacheUsed); ++kind) {
     const OpaqueBatch& batch = batches.opaque[kind];
     glFrontFace(kFrontWinding);
     calls += drawRange(batches, kind, false, 0, batch.mirroredBegin);

@@ -11,7 +11,9 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/MeshBatches.h"
+#include "platform/render/StillCasters.h"
 #include "platform/render/backend/GlMeshLibrary.h"
+#include "platform/render/backend/GlGroundShadows.h"
 #include "platform/render/backend/GlProgram.h"
 
 namespace ww::gl {
@@ -43,14 +45,23 @@ class GlMeshPass {
   void upload(const MeshBatches& batches);  // once a frame, before the passes
   size_t drawDepth(const MeshBatches& batches, const Mat4& lightViewProjection);
   size_t drawOpaque(const MeshBatches& batches, const MeshPassView& view, const SceneLight& light);
+  // With `cache` (and batches gathered with still casters tracked), the
+  // cached shadows are laid on the ground and only the uncached casters drawn.
   size_t drawPlanarShadows(const MeshBatches& batches, const MeshPassView& view, const SceneLight& light,
-                           float groundHeight);
+                           float groundHeight, GlGroundShadows* cache = nullptr);
+  // Draws the casters into the ground-shadow cache; before upload(), whose
+  // instance buffer it reuses.
+  size_t drawShadowCache(const StillCasters::KindLists& casters, GlGroundShadows& cache, const GroundRegion& region,
+                         const SceneLight& light, float groundHeight);
   size_t drawBlended(const MeshBatches& batches, const MeshPassView& view, const SceneLight& light);
 
  private:
   static constexpr int kDetailVariants = 4;  // plain, windows, stripes, any (read per instance)
   static constexpr int kAnyDetail = 3;
   size_t drawRange(const MeshBatches& batches, int kind, bool blended, size_t begin, size_t end) const;
+  size_t drawList(int kind, size_t first, const std::vector<MeshInstance>& list) const;
+  size_t drawUncachedShadows(const MeshBatches& batches, GlGroundShadows& cache, const MeshPassView& view,
+                             float groundHeight);
   size_t drawDetailRuns(const MeshBatches& batches, int kind, int detail);
   GlProgram& useLit(int detail, const MeshPassView& view, const SceneLight& light);
 
@@ -60,6 +71,7 @@ class GlMeshPass {
   std::vector<MeshInstance> upload_;
   size_t opaqueFirst_[PrimitiveMeshes::kMeshKindCount] = {};
   size_t blendedFirst_[PrimitiveMeshes::kMeshKindCount] = {};
+  size_t uncachedFirst_[PrimitiveMeshes::kMeshKindCount] = {};
   bool instancing_ = true;
 };
 

@@ -19,7 +19,9 @@
 #include "platform/render/IconAtlas.h"
 #include "platform/render/MeshBatcher.h"
 #include "platform/render/ParticleBatcher.h"
+#include "platform/render/StillCasters.h"
 #include "platform/render/UiBatcher.h"
+#include "platform/render/backend/GlGroundShadows.h"
 #include "platform/render/backend/GlMeshPass.h"
 #include "platform/render/backend/GlParticlePass.h"
 #include "platform/render/backend/GlPassClock.h"
@@ -40,6 +42,15 @@ constexpr float kGroundHeight = 0.02f;
 constexpr float kFogFarthest = 420.0f;
 constexpr float kFogStartShare = 0.3f;
 constexpr int kShadowMapUnit = 1;
+// The ground-shadow cache covers a square this far each way from where it
+// was centred, and is centred again (on a grid, so small moves keep it) once
+// the camera's focus strays kCacheRecentre from its centre. New settled
+// casters join it at most every kCacheRefreshFrames; a cached caster that
+// moves or goes redraws it at once.
+constexpr float kCacheHalfExtent = 200.0f;
+constexpr float kCacheRecentre = 60.0f;
+constexpr float kCacheGrid = 20.0f;
+constexpr int kCacheRefreshFrames = 30;
 
 gl::SceneLight daylight() {
   gl::SceneLight light;
@@ -70,13 +81,16 @@ Vec3 viewFocus(const Camera& camera) {
 struct Renderer::Backend {
   Backend() : glyphs(atlas), icons(atlas), ui(atlas, glyphs, icons) {
     glyphs.load(FontFiles::regular(), FontFiles::bold());
-    if (!meshPass.build(error) || !particlePass.build(error) || !uiPass.build(error)) return;
+    if (!meshPass.build(error) || !particlePass.build(error) || !uiPass.build(error) || !groundShadows.build(error))
+      return;
     built = true;
   }
 
   void render(const Engine& engine, const RenderFrame& frame);
   void drawScene(const Engine& engine, const Camera& camera, int width, int height, float seconds);
   gl::MeshPassView shadowPass(const Camera& camera, gl::MeshPassView view);
+  GroundRegion cacheRegion(const Camera& camera) const;
+  bool redrawShadowCache(int sceneWidth, int sceneHeight);
 
   AtlasImage atlas{kAtlasWidth, kAtlasHeight};
   GlyphAtlas glyphs;
@@ -93,6 +107,10 @@ struct Renderer::Backend {
   gl::GlUiPass uiPass;
   gl::GlSceneTarget sceneTarget;
   gl::GlShadowMap shadowMap;
+  gl::GlGroundShadows groundShadows;
+  StillCasters stillCasters;
+  StillCasters::KindLists cachedCasters;
+  int framesSinceCacheDrawn = 0;
   gl::SceneLight light = daylight();
   gl::GlPassClock clock;
   QualityProfile quality = QualityProfile::forLevel(1);
@@ -159,6 +177,36 @@ gl::MeshPassView Renderer::Backend::shadowPass(const Camera& camera, gl::MeshPas
   return view;
 }
 
+GroundRegion Renderer::Backend::cacheRegion(const Camera& camera) const {
+  const GameObject* player = camera.follow();
+  const Vec3 focus = player ? player->transform().position() : viewFocus(camera);
+  const GroundRegion& now = stillCasters.region();
+  if (now.halfExtent > 0 && std::abs(focus.x - now.center.x) <= kCacheRecentre &&
+      std::abs(focus.z - now.center.y) <= kCacheRecentre)
+    return now;
+  GroundRegion region;
+  region.center = Vec2(std::round(focus.x / kCacheGrid), std::round(focus.z / kCacheGrid)) * kCacheGrid;
+  region.halfExtent = kCacheHalfExtent;
+  return region;
+}
+
+// After the gather: draws the cache again when it is stale, or when casters
+// have settled that it lacks. True when it was drawn (the scene's target is
+// bound again).
+bool Renderer::Backend::redrawShadowCache(int sceneWidth, int sceneHeight) {
+  ++framesSinceCacheDrawn;
+  const bool joiners = stillCasters.settledOutsideCache() > 0 &&
+                       (stillCasters.cachedCount() == 0 || framesSinceCacheDrawn >= kCacheRefreshFrames);
+  if (!stillCasters.stale() && !joiners) return false;
+  stillCasters.commitCache(cachedCasters);
+  stats.drawCalls += meshPass.drawShadowCache(cachedCasters, groundShadows, stillCasters.region(), light, kGroundHeight);
+  framesSinceCacheDrawn = 0;
+  if (scaledTarget) sceneTarget.bind(sceneWidth, sceneHeight);
+  else glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, sceneWidth, sceneHeight);
+  return true;
+}
+
 void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, int sceneWidth, int sceneHeight,
                                   float seconds) {
   const float aspect = static_cast<float>(sceneWidth) / static_cast<float>(sceneHeight);
@@ -180,8 +228,14 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   batchView.towardsSun = light.sunDirection;
   batchView.player = camera.follow();
   if (batchView.player) batchView.playerPoint = MeshBatcher::sightPoint(*batchView.player);
+  const bool cachedShadows = quality.shadows == ShadowMode::planar;
+  const std::vector<MeshRenderer*>& shown = MeshRenderer::shownIn(engine);
+  if (cachedShadows) {
+    stillCasters.beginFrame(cacheRegion(camera), light.sunDirection, kGroundHeight, shown.size());
+    batchView.stillCasters = &stillCasters;
+  }
   const auto gatherStart = std::chrono::steady_clock::now();
-  meshBatcher.build(MeshRenderer::shownIn(engine), batchView, seconds, batches);
+  meshBatcher.build(shown, batchView, seconds, batches);
   stats.meshInstances = batches.visible;
   stats.fadedMeshes = batches.faded;
   stats.hiddenMeshes = batches.hidden;
@@ -191,6 +245,11 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   particleBatcher.build(ParticleSystem::onIn(engine), quality.particleBudget, particles);
   stats.particles = particles.size();
   stats.gatherCpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gatherStart).count();
+  if (cachedShadows) {
+    clock.lap(stats.passes.gatherMs);
+    stats.shadowCacheDrawn = redrawShadowCache(sceneWidth, sceneHeight);
+    clock.lap(stats.passes.shadowMs);
+  }
   meshPass.upload(batches);
   clock.lap(stats.passes.gatherMs);
 
@@ -205,7 +264,7 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   stats.drawCalls += meshPass.drawOpaque(batches, view, light);
   clock.lap(stats.passes.opaqueMs);
   if (quality.shadows == ShadowMode::planar) {
-    stats.drawCalls += meshPass.drawPlanarShadows(batches, view, light, kGroundHeight);
+    stats.drawCalls += meshPass.drawPlanarShadows(batches, view, light, kGroundHeight, &groundShadows);
     clock.lap(stats.passes.shadowMs);
   }
   stats.drawCalls += meshPass.drawBlended(batches, view, light);

@@ -1,0 +1,91 @@
+// Caster tracking from frame to frame: the last frame's states by list slot,
+// with a lookup by renderer only when the list has shifted under a slot.
+#include "platform/render/StillCasters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace ww {
+namespace {
+
+bool samePlacement(const MeshInstance& a, const MeshInstance& b) {
+  return std::memcmp(a.rows, b.rows, sizeof(a.rows)) == 0;
+}
+
+}  // namespace
+
+void StillCasters::beginFrame(const GroundRegion& region, Vec3 towardsSun, float groundHeight, size_t slots) {
+  if (!(region == region_) || towardsSun != towardsSun_ || groundHeight != groundHeight_) dropCache();
+  region_ = region;
+  towardsSun_ = towardsSun;
+  groundHeight_ = groundHeight;
+  previous_.swap(current_);
+  current_.assign(slots, State{});
+  previousIndex_.clear();
+  indexBuilt_ = false;
+  seenCached_ = settledUncached_ = 0;
+}
+
+const StillCasters::State* StillCasters::previousOf(size_t slot, const MeshRenderer* renderer) {
+  if (slot < previous_.size() && previous_[slot].renderer == renderer) return &previous_[slot];
+  if (!indexBuilt_) {
+    for (size_t i = 0; i < previous_.size(); ++i)
+      if (previous_[i].renderer) previousIndex_.emplace(previous_[i].renderer, i);
+    indexBuilt_ = true;
+  }
+  const auto found = previousIndex_.find(renderer);
+  return found == previousIndex_.end() ? nullptr : &previous_[found->second];
+}
+
+// The shadow runs from the placement's bounding sphere down along the sun
+// to the ground: a box round both ends holds it.
+bool StillCasters::shadowInRegion(const MeshInstance& placed) const {
+  const Vec3 a(placed.rows[0]), b(placed.rows[1]), c(placed.rows[2]);
+  const float radius = 0.5f * std::sqrt(glm::dot(a, a) + glm::dot(b, b) + glm::dot(c, c));
+  const Vec3 center = placed.position();
+  const float above = std::max(center.y + radius - groundHeight_, 0.0f);
+  const Vec3 onGround = center - towardsSun_ * (above / std::max(towardsSun_.y, 0.2f));
+  const float reach = region_.halfExtent - radius;
+  const auto inside = [&](Vec3 p) {
+    return std::abs(p.x - region_.center.x) <= reach && std::abs(p.z - region_.center.y) <= reach;
+  };
+  return reach > 0 && inside(center) && inside(onGround);
+}
+
+bool StillCasters::see(size_t slot, const MeshRenderer* renderer, int kind, const MeshInstance& placed) {
+  if (slot >= current_.size()) current_.resize(slot + 1);
+  State& state = current_[slot];
+  state.renderer = renderer;
+  state.kind = kind;
+  state.placed = placed;
+  const State* before = previousOf(slot, renderer);
+  const bool unmoved = before && before->kind == kind && samePlacement(before->placed, placed);
+  state.stillFrames = unmoved ? before->stillFrames + 1 : 0;
+  state.cached = unmoved && before->cached;
+  if (state.cached) ++seenCached_;
+  state.candidate = state.stillFrames >= kSettleFrames && shadowInRegion(placed);
+  if (state.candidate && !state.cached) ++settledUncached_;
+  return state.cached;
+}
+
+void StillCasters::commitCache(KindLists& drawn) {
+  for (auto& list : drawn) list.clear();
+  cachedCount_ = 0;
+  for (State& state : current_) {
+    state.cached = state.candidate;
+    if (!state.cached) continue;
+    drawn[static_cast<size_t>(state.kind)].push_back(state.placed);
+    ++cachedCount_;
+  }
+  seenCached_ = cachedCount_;
+  settledUncached_ = 0;
+}
+
+void StillCasters::dropCache() {
+  for (State& state : current_) state.cached = false;
+  for (State& state : previous_) state.cached = false;
+  cachedCount_ = seenCached_ = 0;
+}
+
+}  // namespace ww
