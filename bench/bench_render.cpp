@@ -45,7 +45,10 @@ namespace {
 using namespace ww;
 
 int g_rounds = 30;  // --rounds=N for a quicker look
-constexpr int kWarmFramesPerRound = 3;
+// Enough for the targets to be made and warm and for the still casters to
+// settle into the ground-shadow cache again (the paths' turns switch scenes,
+// which a game does not do every few frames).
+constexpr int kWarmFramesPerRound = 14;
 constexpr int kFramesPerRound = 20;      // 600 frames a path in all
 constexpr int kTimedFramesPerRound = 4;  // then drawn again with every pass waited for
 constexpr int kGatherRenderers = 30000;
@@ -75,6 +78,7 @@ struct Path {
   double drawCalls = 0;
   size_t meshes = 0;
   double particles = 0;      // drawn per frame, on average
+  double cacheDraws = 0;     // frames that drew the ground-shadow cache again, of every hundred
   double passes[kLanes] = {};  // medians with each pass waited for, then the swap
 };
 std::vector<Path> g_paths;
@@ -209,7 +213,7 @@ Stage* g_stage = nullptr;
 // What one path gathers over the rounds.
 struct PathSamples {
   std::vector<double> frameMs;
-  double cpuMs = 0, calls = 0, particles = 0;
+  double cpuMs = 0, calls = 0, particles = 0, cacheDraws = 0;
   std::vector<double> passLanes[kLanes];
 };
 
@@ -225,6 +229,7 @@ void takeRound(Stage& stage, Path& path, PathSamples& samples) {
     samples.frameMs.push_back(stage.frameMs());
     samples.calls += static_cast<double>(stage.renderer->stats().drawCalls);
     samples.particles += static_cast<double>(stage.renderer->stats().particles);
+    samples.cacheDraws += stage.renderer->stats().shadowCacheDrawn ? 1 : 0;
   }
   samples.cpuMs += processCpuMs() - cpuBefore;
   path.meshes = stage.renderer->stats().meshInstances;
@@ -247,6 +252,7 @@ void summarise(Path& path, const PathSamples& samples) {
   path.cpuMsPerFrame = samples.cpuMs / frames;
   path.drawCalls = samples.calls / frames;
   path.particles = samples.particles / frames;
+  path.cacheDraws = 100 * samples.cacheDraws / frames;
   for (int lane = 0; lane < kLanes; ++lane) path.passes[lane] = median(samples.passLanes[lane]);
 }
 
@@ -300,10 +306,11 @@ void printFrames() {
   if (!floor || floor->medianMs <= 0) return;
   std::printf("\n%s at 1280x720, %d frames a path in %d interleaved rounds; ratios against the floor of this run\n",
               g_wantedScene.c_str(), g_rounds * kFramesPerRound, g_rounds);
-  std::printf("  %-30s %9s %8s %13s %11s %7s\n", "path", "median ms", "x floor", "CPU ms/frame", "draw calls", "meshes");
+  std::printf("  %-30s %9s %8s %13s %11s %7s %13s\n", "path", "median ms", "x floor", "CPU ms/frame", "draw calls",
+              "meshes", "cache drawn %");
   for (const Path& p : g_paths)
-    std::printf("  %-30s %9.2f %8.2f %13.1f %11.0f %7zu\n", p.label.c_str(), p.medianMs, p.medianMs / floor->medianMs,
-                p.cpuMsPerFrame, p.drawCalls, p.meshes);
+    std::printf("  %-30s %9.2f %8.2f %13.1f %11.0f %7zu %13.1f\n", p.label.c_str(), p.medianMs,
+                p.medianMs / floor->medianMs, p.cpuMsPerFrame, p.drawCalls, p.meshes, p.cacheDraws);
   const Path* medium = findPath("Medium");
   const Path* oneByOne = findPath("Medium, one draw per object");
   const Path* mega = findPath("MegaCity Medium");

@@ -1,40 +1,33 @@
-// The ground-shadow cache for the Medium quality level: the still casters'
-// flattened shadows drawn once, top-down, into a one-channel texture over a
-// square of ground, then laid on the ground each frame by one square draw
-// that reads it once per pixel.
+// The cached ground shadows for the Medium quality level: the still
+// casters' shadow outlines (ShadowHulls) as one vertex buffer of ground
+// points, uploaded when the cache is drawn again and drawn each frame by one
+// call under the planar pass's blending and stencil.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/render/StillCasters.h"
 #include "platform/render/backend/GlProgram.h"
 
 namespace ww::gl {
 
 class GlGroundShadows {
  public:
-  static constexpr int kLargestSize = 4096;
-
   GlGroundShadows() = default;
   ~GlGroundShadows();
   GlGroundShadows(const GlGroundShadows&) = delete;
   GlGroundShadows& operator=(const GlGroundShadows&) = delete;
 
   bool build(std::string& error);
-  // Makes the cache current (cleared) with the flattening program in use;
-  // the caller draws the casters, then binds its own target again.
-  bool beginDrawing(const GroundRegion& region, Vec3 towardsSun, float groundHeight);
-  // Lays the cached shadows on the ground in the current target, with the
-  // blending, depth and stencil state the caller has set.
-  void drawOnGround(const Mat4& viewProjection, Vec4 shadowColor, float groundHeight);
-  int size() const { return size_; }
+  // Triangles of ground points (x, z), three a triangle.
+  void upload(const std::vector<Vec2>& triangles);
+  // Draws them at the ground's height with the state the caller has set.
+  size_t draw(const Mat4& viewProjection, Vec4 shadowColor, float groundHeight);
 
  private:
-  bool allocate();
-  GlProgram flatten_, ground_;
-  GroundRegion region_;
-  unsigned texture_ = 0, framebuffer_ = 0;
-  int size_ = 0;
+  GlProgram program_;
+  unsigned vertexArray_ = 0, buffer_ = 0;
+  int vertexCount_ = 0;
 };
 
 }  // namespace ww::gl

@@ -68,23 +68,6 @@ size_t GlMeshPass::drawList(int kind, size_t first, const std::vector<MeshInstan
   return instancing_ ? meshes_.drawInstanced(kind, first, list.size()) : meshes_.drawOneByOne(kind, list.data(), list.size());
 }
 
-size_t GlMeshPass::drawShadowCache(const StillCasters::KindLists& casters, GlGroundShadows& cache,
-                                   const GroundRegion& region, const SceneLight& light, float groundHeight) {
-  if (!cache.beginDrawing(region, light.sunDirection, groundHeight)) return 0;
-  size_t first[PrimitiveMeshes::kMeshKindCount] = {};
-  if (instancing_) {
-    upload_.clear();
-    for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
-      first[kind] = upload_.size();
-      upload_.insert(upload_.end(), casters[kind].begin(), casters[kind].end());
-    }
-    meshes_.upload(upload_);
-  }
-  size_t calls = 0;
-  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) calls += drawList(kind, first[kind], casters[kind]);
-  return calls;
-}
-
 size_t GlMeshPass::drawDepth(const MeshBatches& batches, const Mat4& lightViewProjection) {
   depth_.use();
   glUniformMatrix4fv(depth_.uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
@@ -169,15 +152,14 @@ size_t GlMeshPass::drawOpaque(const MeshBatches& batches, const MeshPassView& vi
   return calls;
 }
 
-// The cache's square first, then the casters it lacks, both under the one
+// The cached still shadows, then the casters the cache lacks, under the one
 // stencilled layer; unculled, since the uncached list does not keep the
 // mirrored placements apart (the stencil keeps the layer single).
 size_t GlMeshPass::drawUncachedShadows(const MeshBatches& batches, GlGroundShadows& cache, const MeshPassView& view,
                                        float groundHeight) {
-  cache.drawOnGround(view.viewProjection, kPlanarShadowColor, groundHeight);
-  planar_.use();
   glDisable(GL_CULL_FACE);
-  size_t calls = 1;
+  size_t calls = cache.draw(view.viewProjection, kPlanarShadowColor, groundHeight);
+  planar_.use();
   for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind)
     calls += drawList(kind, uncachedFirst_[kind], batches.uncachedCasters[kind]);
   glEnable(GL_CULL_FACE);

@@ -49,10 +49,6 @@ class GlMeshPass {
   // cached shadows are laid on the ground and only the uncached casters drawn.
   size_t drawPlanarShadows(const MeshBatches& batches, const MeshPassView& view, const SceneLight& light,
                            float groundHeight, GlGroundShadows* cache = nullptr);
-  // Draws the casters into the ground-shadow cache; before upload(), whose
-  // instance buffer it reuses.
-  size_t drawShadowCache(const StillCasters::KindLists& casters, GlGroundShadows& cache, const GroundRegion& region,
-                         const SceneLight& light, float groundHeight);
   size_t drawBlended(const MeshBatches& batches, const MeshPassView& view, const SceneLight& light);
 
  private:

@@ -241,55 +241,12 @@ out vec4 fragColor;
 void main() { fragColor = uShadowColor; }
 )glsl";
 
-// The same flattening seen from straight above, into the ground-shadow
-// cache: the region's square fills the target, x to the right, z up.
-const char* const kShadowCacheVertex = "#version 300 es\n"
-    WW_MESH_INPUTS
-    R"glsl(
-uniform vec3 uSunDirection;
-uniform float uGroundHeight;
-uniform vec3 uRegion;   // centre x, z, half extent
-void main() {
-  vec3 world = placed(aPosition);
-  float above = max(world.y - uGroundHeight, 0.0);
-  vec2 onGround = world.xz - uSunDirection.xz * (above / max(uSunDirection.y, 0.2));
-  gl_Position = vec4((onGround - uRegion.xy) / uRegion.z, 0.0, 1.0);
-}
-)glsl";
-
-const char* const kShadowCacheFragment = R"glsl(#version 300 es
-precision mediump float;
-out vec4 fragColor;
-void main() { fragColor = vec4(1.0); }
-)glsl";
-
-// One square over the cached region at the ground's height, four corners
-// from gl_VertexID; a pixel takes the shadow colour where the cache, read
-// filtered, is more than half covered, so edges follow the casters' outline
-// between texels.
-const char* const kCachedGroundVertex = R"glsl(#version 300 es
+// The cached still shadows: ground points already flattened on the CPU.
+const char* const kCachedShadowVertex = R"glsl(#version 300 es
+layout(location = 0) in vec2 aGround;
 uniform mat4 uViewProjection;
-uniform vec3 uRegion;
 uniform float uGroundHeight;
-out vec2 vCacheUv;
-void main() {
-  vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
-  vCacheUv = corner;
-  vec2 xz = uRegion.xy + (corner * 2.0 - 1.0) * uRegion.z;
-  gl_Position = uViewProjection * vec4(xz.x, uGroundHeight, xz.y, 1.0);
-}
-)glsl";
-
-const char* const kCachedGroundFragment = R"glsl(#version 300 es
-precision highp float;  // the cache is thousands of texels across
-in vec2 vCacheUv;
-uniform sampler2D uCache;
-uniform vec4 uShadowColor;
-out vec4 fragColor;
-void main() {
-  if (texture(uCache, vCacheUv).r < 0.5) discard;
-  fragColor = uShadowColor;
-}
+void main() { gl_Position = uViewProjection * vec4(aGround.x, uGroundHeight, aGround.y, 1.0); }
 )glsl";
 
 const char* const kDepthVertex = "#version 300 es\n"

@@ -10,10 +10,7 @@ extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
 extern const char* const kPlanarVertex;    // casters flattened onto the ground
 extern const char* const kPlanarFragment;
-extern const char* const kShadowCacheVertex;    // the same, top-down into the ground-shadow cache
-extern const char* const kShadowCacheFragment;
-extern const char* const kCachedGroundVertex;   // the cached ground shadows laid on the ground
-extern const char* const kCachedGroundFragment;
+extern const char* const kCachedShadowVertex;  // still casters' shadows, flattened once (planar fragment)
 extern const char* const kDepthVertex;     // casters seen from the sun
 extern const char* const kDepthFragment;
 extern const char* const kParticleVertex;  // camera-facing quads

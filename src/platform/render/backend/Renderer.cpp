@@ -19,6 +19,7 @@
 #include "platform/render/IconAtlas.h"
 #include "platform/render/MeshBatcher.h"
 #include "platform/render/ParticleBatcher.h"
+#include "platform/render/ShadowHulls.h"
 #include "platform/render/StillCasters.h"
 #include "platform/render/UiBatcher.h"
 #include "platform/render/backend/GlGroundShadows.h"
@@ -42,13 +43,13 @@ constexpr float kGroundHeight = 0.02f;
 constexpr float kFogFarthest = 420.0f;
 constexpr float kFogStartShare = 0.3f;
 constexpr int kShadowMapUnit = 1;
-// The ground-shadow cache covers a square this far each way from where it
-// was centred, and is centred again (on a grid, so small moves keep it) once
-// the camera's focus strays kCacheRecentre from its centre. New settled
-// casters join it at most every kCacheRefreshFrames; a cached caster that
-// moves or goes redraws it at once.
-constexpr float kCacheHalfExtent = 200.0f;
-constexpr float kCacheRecentre = 60.0f;
+// The still casters' shadows are cached for a square of ground this far
+// each way from where it was centred (all of City, most of MegaCity), centred
+// again (on a grid, so small moves keep it) once the camera's focus strays
+// kCacheRecentre from its centre. New settled casters join it at most every
+// kCacheRefreshFrames; a cached caster that moves or goes rebuilds it at once.
+constexpr float kCacheHalfExtent = 300.0f;
+constexpr float kCacheRecentre = 100.0f;
 constexpr float kCacheGrid = 20.0f;
 constexpr int kCacheRefreshFrames = 30;
 
@@ -90,7 +91,7 @@ struct Renderer::Backend {
   void drawScene(const Engine& engine, const Camera& camera, int width, int height, float seconds);
   gl::MeshPassView shadowPass(const Camera& camera, gl::MeshPassView view);
   GroundRegion cacheRegion(const Camera& camera) const;
-  bool redrawShadowCache(int sceneWidth, int sceneHeight);
+  bool redrawShadowCache();
 
   AtlasImage atlas{kAtlasWidth, kAtlasHeight};
   GlyphAtlas glyphs;
@@ -110,6 +111,8 @@ struct Renderer::Backend {
   gl::GlGroundShadows groundShadows;
   StillCasters stillCasters;
   StillCasters::KindLists cachedCasters;
+  ShadowHulls shadowHulls;
+  std::vector<Vec2> shadowTriangles;
   int framesSinceCacheDrawn = 0;
   gl::SceneLight light = daylight();
   gl::GlPassClock clock;
@@ -190,20 +193,17 @@ GroundRegion Renderer::Backend::cacheRegion(const Camera& camera) const {
   return region;
 }
 
-// After the gather: draws the cache again when it is stale, or when casters
-// have settled that it lacks. True when it was drawn (the scene's target is
-// bound again).
-bool Renderer::Backend::redrawShadowCache(int sceneWidth, int sceneHeight) {
+// After the gather: builds the cache again when it is stale, or when casters
+// have settled that it lacks. True when it was built.
+bool Renderer::Backend::redrawShadowCache() {
   ++framesSinceCacheDrawn;
   const bool joiners = stillCasters.settledOutsideCache() > 0 &&
                        (stillCasters.cachedCount() == 0 || framesSinceCacheDrawn >= kCacheRefreshFrames);
   if (!stillCasters.stale() && !joiners) return false;
   stillCasters.commitCache(cachedCasters);
-  stats.drawCalls += meshPass.drawShadowCache(cachedCasters, groundShadows, stillCasters.region(), light, kGroundHeight);
+  shadowHulls.build(cachedCasters, light.sunDirection, kGroundHeight, shadowTriangles);
+  groundShadows.upload(shadowTriangles);
   framesSinceCacheDrawn = 0;
-  if (scaledTarget) sceneTarget.bind(sceneWidth, sceneHeight);
-  else glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, sceneWidth, sceneHeight);
   return true;
 }
 
@@ -247,7 +247,7 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   stats.gatherCpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gatherStart).count();
   if (cachedShadows) {
     clock.lap(stats.passes.gatherMs);
-    stats.shadowCacheDrawn = redrawShadowCache(sceneWidth, sceneHeight);
+    stats.shadowCacheDrawn = redrawShadowCache();
     clock.lap(stats.passes.shadowMs);
   }
   meshPass.upload(batches);
