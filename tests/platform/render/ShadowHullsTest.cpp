@@ -1,0 +1,93 @@
+// The still casters' shadow outlines: the hull of each mesh's corners
+// flattened along the sun as the planar shader flattens them (parts below
+// the ground stay where they are), and the fans built from them covering
+// that outline once.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/ShadowHulls.h"
+
+namespace ww {
+namespace {
+
+float areaOf(const std::vector<Vec2>& polygon) {
+  float twice = 0;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return twice / 2;
+}
+
+MeshInstance placedAt(Vec3 position, Vec3 size, float yawDegrees = 0) {
+  Mat4 m = glm::translate(Mat4(1.0f), position);
+  m = glm::rotate(m, glm::radians(yawDegrees), Vec3(0, 1, 0));
+  m = glm::scale(m, size);
+  return MeshInstance::make(m, Color::white(), Color::clear(), MeshDetail::none);
+}
+
+TEST(ShadowHullsTest, OutlinesAreTheFlattenedMeshesHulls) {
+  const float pi = 3.14159265f;
+  struct Case {
+    const char* what;
+    MeshKind kind;
+    MeshInstance placed;
+    Vec3 towardsSun;
+    size_t corners;
+    float area;
+  };
+  const Case cases[] = {
+      {"box, sun overhead", MeshKind::box, placedAt({0, 2, 0}, {2, 4, 2}), {0, 1, 0}, 4, 4},
+      // The top moves 4 / 0.8 * 0.6 = 3 along -x: a 5 by 2 rectangle.
+      {"box, sun from +x", MeshKind::box, placedAt({0, 2, 0}, {2, 4, 2}), {0.6f, 0.8f, 0}, 4, 10},
+      // Half of it stands below the ground: only the top 1 m is thrown, 0.75 m.
+      {"box half sunk", MeshKind::box, placedAt({0, 0, 0}, {2, 2, 2}), {0.6f, 0.8f, 0}, 4, 2 * 2.75f},
+      // Seen along the diagonal the corners round the top and bottom make a hexagon.
+      {"box, sun from a corner", MeshKind::box, placedAt({0, 0.5f, 0}, {1, 1, 1}),
+       glm::normalize(Vec3(1, 1.41421356f, 1)), 6, 1 + 1.41421356f},
+      {"cylinder, sun overhead", MeshKind::cylinder, placedAt({5, 0.5f, 5}, {2, 1, 2}, 30), {0, 1, 0}, 16,
+       16 * 0.5f * std::sin(2 * pi / 16)},
+      {"roof, sun overhead", MeshKind::roofPrism, placedAt({0, 0.5f, 0}, {3, 1, 2}), {0, 1, 0}, 4, 6},
+  };
+  ShadowHulls hulls;
+  std::vector<Vec2> outline;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hulls.outline(PrimitiveMeshes::indexOf(c.kind), c.placed, c.towardsSun, 0.0f, outline);
+    EXPECT_EQ(outline.size(), c.corners);
+    EXPECT_NEAR(areaOf(outline), c.area, 1e-3f * c.area) << "counter-clockwise seen from above, x right and z up";
+  }
+}
+
+TEST(ShadowHullsTest, TheFansCoverEachOutlineOnce) {
+  StillCasters::KindLists casters;
+  casters[PrimitiveMeshes::indexOf(MeshKind::box)] = {placedAt({0, 2, 0}, {2, 4, 2}), placedAt({10, 1, 0}, {1, 2, 1}, 45)};
+  casters[PrimitiveMeshes::indexOf(MeshKind::sphere)] = {placedAt({-10, 1, 4}, {2, 2, 2})};
+  const Vec3 sun = glm::normalize(Vec3(0.45f, 1.0f, -0.6f));
+  ShadowHulls hulls;
+  float outlinesArea = 0;
+  size_t outlineTriangles = 0;
+  std::vector<Vec2> outline;
+  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind)
+    for (const MeshInstance& placed : casters[static_cast<size_t>(kind)]) {
+      hulls.outline(kind, placed, sun, 0.02f, outline);
+      outlinesArea += areaOf(outline);
+      outlineTriangles += outline.size() - 2;
+    }
+  std::vector<Vec2> triangles;
+  hulls.build(casters, sun, 0.02f, triangles);
+  ASSERT_EQ(triangles.size(), 3 * outlineTriangles);
+  float fansArea = 0;
+  for (size_t i = 0; i < triangles.size(); i += 3) {
+    const float area = areaOf({triangles[i], triangles[i + 1], triangles[i + 2]});
+    EXPECT_GE(area, 0.0f) << "no fan folds back over itself";
+    fansArea += area;
+  }
+  EXPECT_NEAR(fansArea, outlinesArea, 1e-3f * outlinesArea);
+}
+
+}  // namespace
+}  // namespace ww
