@@ -33,6 +33,8 @@
 #include "platform/render/MeshBatcher.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ShadowHulls.h"
+#include "platform/render/StillCasters.h"
 #include "platform/render_model/Camera.h"
 #include "platform/render_model/MeshRenderer.h"
 #include "platform/window/CameraFollow.h"
@@ -374,6 +376,45 @@ void BM_GatherFromKeptList(benchmark::State& state) {
   }
 }
 
+// The same gather at Medium, every caster seen by the shadow cache's
+// bookkeeping (the grid stands still, so all of them settle).
+const GroundRegion kGridRegion{{100, 75}, 150};
+const Vec3 kGridSun = glm::normalize(Vec3(0.45f, 1.0f, -0.6f));
+
+void BM_GatherSeeingStillCasters(benchmark::State& state) {
+  GatherScene scene;
+  StillCasters still;
+  scene.view.stillCasters = &still;
+  const std::vector<MeshRenderer*>& shown = MeshRenderer::shownIn(scene.engine);
+  for (auto _ : state) {
+    still.beginFrame(kGridRegion, kGridSun, 0.02f, shown.size());
+    scene.batcher.build(shown, scene.view, 1.0f / 60, scene.batches);
+    benchmark::DoNotOptimize(still.stale());
+  }
+}
+
+// Rebuilding the cache for all 30,000 settled casters: their outlines.
+void BM_StillShadowOutlines(benchmark::State& state) {
+  GatherScene scene;
+  StillCasters still;
+  scene.view.stillCasters = &still;
+  const std::vector<MeshRenderer*>& shown = MeshRenderer::shownIn(scene.engine);
+  for (uint32_t frame = 0; frame <= StillCasters::kSettleFrames; ++frame) {
+    still.beginFrame(kGridRegion, kGridSun, 0.02f, shown.size());
+    scene.batcher.build(shown, scene.view, 1.0f / 60, scene.batches);
+  }
+  StillCasters::KindLists casters;
+  still.commitCache(casters);
+  ShadowHulls hulls;
+  ShadowGeometry geometry;
+  for (auto _ : state) {
+    hulls.build(casters, kGridSun, 0.02f, geometry);
+    benchmark::DoNotOptimize(geometry.points.data());
+  }
+  state.counters["casters"] = static_cast<double>(still.cachedCount());
+  state.counters["triangles"] = static_cast<double>(geometry.triangleCount());
+}
+
 class SideBySide : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -445,6 +486,8 @@ int writeShots(Stage& stage, const std::string& directory) {
 
 BENCHMARK(BM_GatherBySearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GatherFromKeptList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GatherSeeingStillCasters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StillShadowOutlines)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   reexecUnderVirtualDisplay(argc, argv);

@@ -1,10 +1,13 @@
-// Flattening and the hull: the monotone chain over the flattened corners,
-// then a fan from the first outline point.
+// Flattening and the hull (the monotone chain over the flattened corners),
+// then the outlines filed by tile as fans from their first point.
 #include "platform/render/ShadowHulls.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "platform/render/PrimitiveMeshes.h"
+#include "platform/render/ViewVolume.h"
 
 namespace ww {
 namespace {
@@ -55,18 +58,56 @@ void ShadowHulls::outline(int kind, const MeshInstance& placed, Vec3 towardsSun,
   hull.resize(count > 1 ? count - 1 : count);  // the last point is the first again
 }
 
+// Outlines first, each filed under the tile holding its first point; then
+// the tiles in turn, each outline a fan of indices into the points.
 void ShadowHulls::build(const StillCasters::KindLists& casters, Vec3 towardsSun, float groundHeight,
-                        std::vector<Vec2>& triangles) {
-  triangles.clear();
+                        ShadowGeometry& out) {
+  points_.clear();
+  placed_.clear();
   for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind)
     for (const MeshInstance& placed : casters[static_cast<size_t>(kind)]) {
       outline(kind, placed, towardsSun, groundHeight, hull_);
-      for (size_t i = 2; i < hull_.size(); ++i) {
-        triangles.push_back(hull_[0]);
-        triangles.push_back(hull_[i - 1]);
-        triangles.push_back(hull_[i]);
-      }
+      if (hull_.size() < 3) continue;
+      const auto cell = [](float v) { return static_cast<int64_t>(std::floor(v / kTileSize)); };
+      const int64_t tile = cell(hull_[0].x) * (int64_t{1} << 32) + cell(hull_[0].y);
+      placed_.push_back({tile, static_cast<uint32_t>(points_.size()), static_cast<uint32_t>(hull_.size())});
+      points_.insert(points_.end(), hull_.begin(), hull_.end());
     }
+  std::stable_sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) { return a.tile < b.tile; });
+  out.points.clear();
+  out.indices.clear();
+  out.tiles.clear();
+  for (size_t i = 0; i < placed_.size(); ++i) {
+    if (i == 0 || placed_[i].tile != placed_[i - 1].tile) {
+      ShadowGeometry::Tile tile;
+      tile.firstIndex = static_cast<uint32_t>(out.indices.size());
+      tile.low = Vec2(std::numeric_limits<float>::max());
+      tile.high = Vec2(std::numeric_limits<float>::lowest());
+      out.tiles.push_back(tile);
+    }
+    ShadowGeometry::Tile& tile = out.tiles.back();
+    const uint32_t first = static_cast<uint32_t>(out.points.size());
+    for (uint32_t p = 0; p < placed_[i].pointCount; ++p) {
+      const Vec2 point = points_[placed_[i].firstPoint + p];
+      out.points.push_back(point);
+      tile.low = glm::min(tile.low, point);
+      tile.high = glm::max(tile.high, point);
+      if (p < 2) continue;
+      out.indices.insert(out.indices.end(), {first, first + p - 1, first + p});
+    }
+    tile.indexCount = static_cast<uint32_t>(out.indices.size()) - tile.firstIndex;
+  }
+}
+
+void ShadowGeometry::shownRuns(const ViewVolume& volume, float groundHeight,
+                               std::vector<std::array<uint32_t, 2>>& runs) const {
+  runs.clear();
+  for (const Tile& tile : tiles) {
+    const Vec2 middle = (tile.low + tile.high) * 0.5f;
+    if (!volume.reaches(Vec3(middle.x, groundHeight, middle.y), glm::length(tile.high - tile.low) * 0.5f)) continue;
+    if (!runs.empty() && runs.back()[0] + runs.back()[1] == tile.firstIndex) runs.back()[1] += tile.indexCount;
+    else runs.push_back({tile.firstIndex, tile.indexCount});
+  }
 }
 
 }  // namespace ww

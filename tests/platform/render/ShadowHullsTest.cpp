@@ -1,7 +1,7 @@
 // The still casters' shadow outlines: the hull of each mesh's corners
 // flattened along the sun as the planar shader flattens them (parts below
-// the ground stay where they are), and the fans built from them covering
-// that outline once.
+// the ground stay where they are), the fans built from them covering each
+// outline once, and the tiles a view draws.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +9,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/ShadowHulls.h"
+#include "platform/render/ViewVolume.h"
 
 namespace ww {
 namespace {
@@ -62,9 +63,10 @@ TEST(ShadowHullsTest, OutlinesAreTheFlattenedMeshesHulls) {
   }
 }
 
-TEST(ShadowHullsTest, TheFansCoverEachOutlineOnce) {
+TEST(ShadowHullsTest, TheFansCoverEachOutlineOnceTileByTile) {
   StillCasters::KindLists casters;
-  casters[PrimitiveMeshes::indexOf(MeshKind::box)] = {placedAt({0, 2, 0}, {2, 4, 2}), placedAt({10, 1, 0}, {1, 2, 1}, 45)};
+  casters[PrimitiveMeshes::indexOf(MeshKind::box)] = {placedAt({0, 2, 0}, {2, 4, 2}), placedAt({10, 1, 0}, {1, 2, 1}, 45),
+                                                       placedAt({100, 1, 5}, {1, 2, 1})};
   casters[PrimitiveMeshes::indexOf(MeshKind::sphere)] = {placedAt({-10, 1, 4}, {2, 2, 2})};
   const Vec3 sun = glm::normalize(Vec3(0.45f, 1.0f, -0.6f));
   ShadowHulls hulls;
@@ -77,16 +79,35 @@ TEST(ShadowHullsTest, TheFansCoverEachOutlineOnce) {
       outlinesArea += areaOf(outline);
       outlineTriangles += outline.size() - 2;
     }
-  std::vector<Vec2> triangles;
-  hulls.build(casters, sun, 0.02f, triangles);
-  ASSERT_EQ(triangles.size(), 3 * outlineTriangles);
+  ShadowGeometry geometry;
+  hulls.build(casters, sun, 0.02f, geometry);
+  ASSERT_EQ(geometry.triangleCount(), outlineTriangles);
   float fansArea = 0;
-  for (size_t i = 0; i < triangles.size(); i += 3) {
-    const float area = areaOf({triangles[i], triangles[i + 1], triangles[i + 2]});
+  for (size_t i = 0; i < geometry.indices.size(); i += 3) {
+    const float area = areaOf({geometry.points[geometry.indices[i]], geometry.points[geometry.indices[i + 1]],
+                               geometry.points[geometry.indices[i + 2]]});
     EXPECT_GE(area, 0.0f) << "no fan folds back over itself";
     fansArea += area;
   }
   EXPECT_NEAR(fansArea, outlinesArea, 1e-3f * outlinesArea);
+
+  // Three tiles: x in [-40, 0), [0, 40) and [80, 120); a view of the far one draws only its run.
+  ASSERT_EQ(geometry.tiles.size(), 3u);
+  uint32_t covered = 0;
+  for (const ShadowGeometry::Tile& tile : geometry.tiles) covered += tile.indexCount;
+  EXPECT_EQ(covered, geometry.indices.size());
+  const Mat4 lookingAtTheFarOne = glm::perspective(glm::radians(30.0f), 1.0f, 0.5f, 100.0f) *
+                                  glm::lookAt(Vec3(100, 30, 5), Vec3(100, 0, 5.01f), Vec3(0, 0, 1));
+  std::vector<std::array<uint32_t, 2>> runs;
+  geometry.shownRuns(ViewVolume(lookingAtTheFarOne), 0.02f, runs);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0][0], geometry.tiles.back().firstIndex);
+  EXPECT_EQ(runs[0][1], geometry.tiles.back().indexCount);
+  const Mat4 overAll = glm::ortho(-200.0f, 200.0f, -200.0f, 200.0f, 1.0f, 100.0f) *
+                       glm::lookAt(Vec3(0, 50, 0), Vec3(0, 0, 0.01f), Vec3(0, 0, 1));
+  geometry.shownRuns(ViewVolume(overAll), 0.02f, runs);
+  ASSERT_EQ(runs.size(), 1u) << "neighbouring runs are joined";
+  EXPECT_EQ(runs[0][1], geometry.indices.size());
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // The cached ground shadows for the Medium quality level: the still
-// casters' shadow outlines (ShadowHulls) as one vertex buffer of ground
-// points, uploaded when the cache is drawn again and drawn each frame by one
-// call under the planar pass's blending and stencil.
+// casters' shadow outlines (ShadowHulls) as one buffer of ground points and
+// one of indices, uploaded when the cache is rebuilt; each frame the runs of
+// the tiles in view are drawn under the planar pass's blending and stencil.
 #pragma once
 #include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/ShadowHulls.h"
 #include "platform/render/backend/GlProgram.h"
 
 namespace ww::gl {
@@ -19,15 +20,16 @@ class GlGroundShadows {
   GlGroundShadows& operator=(const GlGroundShadows&) = delete;
 
   bool build(std::string& error);
-  // Triangles of ground points (x, z), three a triangle.
-  void upload(const std::vector<Vec2>& triangles);
+  void upload(const ShadowGeometry& geometry);
+  // The index runs the next draw takes (the tiles in view).
+  void show(const ShadowGeometry& geometry, const ViewVolume& volume, float groundHeight);
   // Draws them at the ground's height with the state the caller has set.
   size_t draw(const Mat4& viewProjection, Vec4 shadowColor, float groundHeight);
 
  private:
   GlProgram program_;
-  unsigned vertexArray_ = 0, buffer_ = 0;
-  int vertexCount_ = 0;
+  unsigned vertexArray_ = 0, points_ = 0, indices_ = 0;
+  std::vector<std::array<uint32_t, 2>> runs_;
 };
 
 }  // namespace ww::gl

@@ -112,7 +112,7 @@ struct Renderer::Backend {
   StillCasters stillCasters;
   StillCasters::KindLists cachedCasters;
   ShadowHulls shadowHulls;
-  std::vector<Vec2> shadowTriangles;
+  ShadowGeometry stillShadows;
   int framesSinceCacheDrawn = 0;
   gl::SceneLight light = daylight();
   gl::GlPassClock clock;
@@ -201,8 +201,8 @@ bool Renderer::Backend::redrawShadowCache() {
                        (stillCasters.cachedCount() == 0 || framesSinceCacheDrawn >= kCacheRefreshFrames);
   if (!stillCasters.stale() && !joiners) return false;
   stillCasters.commitCache(cachedCasters);
-  shadowHulls.build(cachedCasters, light.sunDirection, kGroundHeight, shadowTriangles);
-  groundShadows.upload(shadowTriangles);
+  shadowHulls.build(cachedCasters, light.sunDirection, kGroundHeight, stillShadows);
+  groundShadows.upload(stillShadows);
   framesSinceCacheDrawn = 0;
   return true;
 }
@@ -264,6 +264,7 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   stats.drawCalls += meshPass.drawOpaque(batches, view, light);
   clock.lap(stats.passes.opaqueMs);
   if (quality.shadows == ShadowMode::planar) {
+    groundShadows.show(stillShadows, volume, kGroundHeight);
     stats.drawCalls += meshPass.drawPlanarShadows(batches, view, light, kGroundHeight, &groundShadows);
     clock.lap(stats.passes.shadowMs);
   }
