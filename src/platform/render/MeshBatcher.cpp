@@ -126,9 +126,12 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
     if (!inView(*renderer, placement, view)) {
       ++out.culled;
       // Out of sight, a still caster's shadow may yet be in the cache.
-      if (still && renderer->castsShadows()) {
-        const MeshInstance placed = MeshInstance::make(placement, color, color, MeshDetail::none);
-        if (placed.color[3] == 255) still->see(slot, renderer, kind, placed);
+      // (Opaque as MeshInstance::make rounds the alpha to a byte.)
+      if (still && renderer->castsShadows() && color.a * 255.0f >= 254.5f) {
+        MeshInstance placed{};
+        for (int row = 0; row < 3; ++row)
+          placed.rows[row] = Vec4(placement[0][row], placement[1][row], placement[2][row], placement[3][row]);
+        still->see(slot, renderer, kind, placed);
       }
       continue;
     }

@@ -16,22 +16,28 @@ bool samePlacement(const MeshInstance& a, const MeshInstance& b) {
 }  // namespace
 
 void StillCasters::beginFrame(const GroundRegion& region, Vec3 towardsSun, float groundHeight, size_t slots) {
-  if (!(region == region_) || towardsSun != towardsSun_ || groundHeight != groundHeight_) dropCache();
+  if (!(region == region_) || towardsSun != towardsSun_ || groundHeight != groundHeight_) {
+    dropCache();
+    ++regionEpoch_;
+  }
   region_ = region;
   towardsSun_ = towardsSun;
   groundHeight_ = groundHeight;
   previous_.swap(current_);
-  current_.assign(slots, State{});
+  if (current_.size() < slots) current_.resize(slots);  // slots keep older frames' states, told apart by frame
+  ++frame_;
   previousIndex_.clear();
   indexBuilt_ = false;
   seenCached_ = settledUncached_ = 0;
 }
 
 const StillCasters::State* StillCasters::previousOf(size_t slot, const MeshRenderer* renderer) {
-  if (slot < previous_.size() && previous_[slot].renderer == renderer) return &previous_[slot];
+  const uint32_t lastFrame = frame_ - 1;
+  if (slot < previous_.size() && previous_[slot].renderer == renderer && previous_[slot].frame == lastFrame)
+    return &previous_[slot];
   if (!indexBuilt_) {
     for (size_t i = 0; i < previous_.size(); ++i)
-      if (previous_[i].renderer) previousIndex_.emplace(previous_[i].renderer, i);
+      if (previous_[i].renderer && previous_[i].frame == lastFrame) previousIndex_.emplace(previous_[i].renderer, i);
     indexBuilt_ = true;
   }
   const auto found = previousIndex_.find(renderer);
@@ -56,6 +62,7 @@ bool StillCasters::shadowInRegion(const MeshInstance& placed) const {
 bool StillCasters::see(size_t slot, const MeshRenderer* renderer, int kind, const MeshInstance& placed) {
   if (slot >= current_.size()) current_.resize(slot + 1);
   State& state = current_[slot];
+  state.frame = frame_;
   state.renderer = renderer;
   state.kind = kind;
   state.placed = placed;
@@ -64,7 +71,11 @@ bool StillCasters::see(size_t slot, const MeshRenderer* renderer, int kind, cons
   state.stillFrames = unmoved ? before->stillFrames + 1 : 0;
   state.cached = unmoved && before->cached;
   if (state.cached) ++seenCached_;
-  state.candidate = state.stillFrames >= kSettleFrames && shadowInRegion(placed);
+  // Whether it is inside the region only changes with the region once it stands still.
+  const bool settled = state.stillFrames >= kSettleFrames;
+  const bool known = settled && before->stillFrames >= kSettleFrames && before->regionEpoch == regionEpoch_;
+  state.candidate = known ? before->candidate : settled && shadowInRegion(placed);
+  state.regionEpoch = regionEpoch_;
   if (state.candidate && !state.cached) ++settledUncached_;
   return state.cached;
 }
@@ -73,7 +84,7 @@ void StillCasters::commitCache(KindLists& drawn) {
   for (auto& list : drawn) list.clear();
   cachedCount_ = 0;
   for (State& state : current_) {
-    state.cached = state.candidate;
+    state.cached = state.frame == frame_ && state.candidate;
     if (!state.cached) continue;
     drawn[static_cast<size_t>(state.kind)].push_back(state.placed);
     ++cachedCount_;

@@ -54,17 +54,20 @@ class StillCasters {
  private:
   struct State {
     const MeshRenderer* renderer = nullptr;
+    uint32_t frame = 0;  // when it was seen: a slot not seen in a frame keeps an older one
     int kind = -1;
-    MeshInstance placed{};
+    MeshInstance placed;
     uint32_t stillFrames = 0;
     bool cached = false;
     bool candidate = false;  // settled and inside the region this frame
+    uint32_t regionEpoch = 0;  // the region `candidate` was worked out for
   };
   const State* previousOf(size_t slot, const MeshRenderer* renderer);
 
   std::vector<State> previous_, current_;
   std::unordered_map<const MeshRenderer*, size_t> previousIndex_;
   bool indexBuilt_ = false;
+  uint32_t frame_ = 1, regionEpoch_ = 1;
   GroundRegion region_;
   Vec3 towardsSun_{0, 1, 0};
   float groundHeight_ = 0;
