@@ -387,7 +387,7 @@ void BM_GatherSeeingStillCasters(benchmark::State& state) {
   scene.view.stillCasters = &still;
   const std::vector<MeshRenderer*>& shown = MeshRenderer::shownIn(scene.engine);
   for (auto _ : state) {
-    still.beginFrame(kGridRegion, kGridSun, 0.02f, shown.size());
+    still.beginFrame(kGridRegion, kGridSun, 0.02f, shown);
     scene.batcher.build(shown, scene.view, 1.0f / 60, scene.batches);
     benchmark::DoNotOptimize(still.stale());
   }
@@ -400,7 +400,7 @@ void BM_StillShadowOutlines(benchmark::State& state) {
   scene.view.stillCasters = &still;
   const std::vector<MeshRenderer*>& shown = MeshRenderer::shownIn(scene.engine);
   for (uint32_t frame = 0; frame <= StillCasters::kSettleFrames; ++frame) {
-    still.beginFrame(kGridRegion, kGridSun, 0.02f, shown.size());
+    still.beginFrame(kGridRegion, kGridSun, 0.02f, shown);
     scene.batcher.build(shown, scene.view, 1.0f / 60, scene.batches);
   }
   StillCasters::KindLists casters;

@@ -1,5 +1,5 @@
 // Caster tracking from frame to frame: the last frame's states by list slot,
-// with a lookup by renderer only when the list has shifted under a slot.
+// matched to this frame's slots by one walk down both lists.
 #include "platform/render/StillCasters.h"
 
 #include <algorithm>
@@ -15,7 +15,8 @@ bool samePlacement(const MeshInstance& a, const MeshInstance& b) {
 
 }  // namespace
 
-void StillCasters::beginFrame(const GroundRegion& region, Vec3 towardsSun, float groundHeight, size_t slots) {
+void StillCasters::beginFrame(const GroundRegion& region, Vec3 towardsSun, float groundHeight,
+                              const std::vector<MeshRenderer*>& shown) {
   if (!(region == region_) || towardsSun != towardsSun_ || groundHeight != groundHeight_) {
     dropCache();
     ++regionEpoch_;
@@ -24,24 +25,23 @@ void StillCasters::beginFrame(const GroundRegion& region, Vec3 towardsSun, float
   towardsSun_ = towardsSun;
   groundHeight_ = groundHeight;
   previous_.swap(current_);
-  if (current_.size() < slots) current_.resize(slots);  // slots keep older frames' states, told apart by frame
+  if (current_.size() < shown.size()) current_.resize(shown.size());  // slots keep older frames' states, told apart by frame
   ++frame_;
-  previousIndex_.clear();
-  indexBuilt_ = false;
+  matchSlots(shown);
   seenCached_ = settledUncached_ = 0;
 }
 
-const StillCasters::State* StillCasters::previousOf(size_t slot, const MeshRenderer* renderer) {
-  const uint32_t lastFrame = frame_ - 1;
-  if (slot < previous_.size() && previous_[slot].renderer == renderer && previous_[slot].frame == lastFrame)
-    return &previous_[slot];
-  if (!indexBuilt_) {
-    for (size_t i = 0; i < previous_.size(); ++i)
-      if (previous_[i].renderer && previous_[i].frame == lastFrame) previousIndex_.emplace(previous_[i].renderer, i);
-    indexBuilt_ = true;
+// One walk down both lists: a renderer of the last frame that is not next in
+// this one has gone; once the last frame's list runs out, the rest are new.
+void StillCasters::matchSlots(const std::vector<MeshRenderer*>& shown) {
+  previousSlot_.assign(shown.size(), kNew);
+  size_t before = 0;
+  for (size_t slot = 0; slot < shown.size(); ++slot) {
+    while (before < previousList_.size() && previousList_[before] != shown[slot]) ++before;
+    if (before == previousList_.size()) break;
+    previousSlot_[slot] = before++;
   }
-  const auto found = previousIndex_.find(renderer);
-  return found == previousIndex_.end() ? nullptr : &previous_[found->second];
+  previousList_.assign(shown.begin(), shown.end());
 }
 
 // The shadow runs from the placement's bounding sphere down along the sun
@@ -66,7 +66,8 @@ bool StillCasters::see(size_t slot, const MeshRenderer* renderer, int kind, cons
   state.renderer = renderer;
   state.kind = kind;
   state.placed = placed;
-  const State* before = previousOf(slot, renderer);
+  const size_t was = slot < previousSlot_.size() ? previousSlot_[slot] : kNew;
+  const State* before = was < previous_.size() && previous_[was].frame == frame_ - 1 ? &previous_[was] : nullptr;
   const bool unmoved = before && before->kind == kind && samePlacement(before->placed, placed);
   state.stillFrames = unmoved ? before->stillFrames + 1 : 0;
   state.cached = unmoved && before->cached;

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -31,8 +30,11 @@ class StillCasters {
   using KindLists = std::array<std::vector<MeshInstance>, PrimitiveMeshes::kMeshKindCount>;
 
   // `region` is what the next cache would cover; a cache of another region
-  // is dropped. `slots` is the size of the renderer list the frame walks.
-  void beginFrame(const GroundRegion& region, Vec3 towardsSun, float groundHeight, size_t slots);
+  // is dropped. `shown` is the renderer list the frame walks: the engine's
+  // kept list, whose renderers keep their order from frame to frame, those
+  // that went closed up and those that came added at the end.
+  void beginFrame(const GroundRegion& region, Vec3 towardsSun, float groundHeight,
+                  const std::vector<MeshRenderer*>& shown);
   // A shown, opaque caster at `slot` of the list. True when its shadow is in
   // the cache as it stands (the frame need not draw it).
   bool see(size_t slot, const MeshRenderer* renderer, int kind, const MeshInstance& placed);
@@ -62,11 +64,12 @@ class StillCasters {
     bool candidate = false;  // settled and inside the region this frame
     uint32_t regionEpoch = 0;  // the region `candidate` was worked out for
   };
-  const State* previousOf(size_t slot, const MeshRenderer* renderer);
+  void matchSlots(const std::vector<MeshRenderer*>& shown);
 
-  std::vector<State> previous_, current_;
-  std::unordered_map<const MeshRenderer*, size_t> previousIndex_;
-  bool indexBuilt_ = false;
+  std::vector<State> previous_, current_;  // by slot of their frame's list
+  std::vector<const MeshRenderer*> previousList_;
+  std::vector<size_t> previousSlot_;  // per slot now: its renderer's slot in the last frame, or kNew
+  static constexpr size_t kNew = ~size_t{0};
   uint32_t frame_ = 1, regionEpoch_ = 1;
   GroundRegion region_;
   Vec3 towardsSun_{0, 1, 0};

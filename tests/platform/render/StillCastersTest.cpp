@@ -36,7 +36,7 @@ struct World {
   // it is stale or casters have settled outside it.
   void frame() {
     const std::vector<MeshRenderer*>& shown = MeshRenderer::shownIn(engine);
-    still.beginFrame(region, kTowardsSun, 0.02f, shown.size());
+    still.beginFrame(region, kTowardsSun, 0.02f, shown);
     BatchView view;
     view.eye = {0, 40, -60};
     view.volume = volume;

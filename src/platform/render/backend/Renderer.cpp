@@ -231,7 +231,7 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   const bool cachedShadows = quality.shadows == ShadowMode::planar;
   const std::vector<MeshRenderer*>& shown = MeshRenderer::shownIn(engine);
   if (cachedShadows) {
-    stillCasters.beginFrame(cacheRegion(camera), light.sunDirection, kGroundHeight, shown.size());
+    stillCasters.beginFrame(cacheRegion(camera), light.sunDirection, kGroundHeight, shown);
     batchView.stillCasters = &stillCasters;
   }
   const auto gatherStart = std::chrono::steady_clock::now();
