@@ -80,7 +80,8 @@ struct Path {
   double drawCalls = 0;
   size_t meshes = 0;
   double particles = 0;      // drawn per frame, on average
-  double cacheDraws = 0;     // frames that drew the ground-shadow cache again, of every hundred
+  double cacheDraws = 0;     // frames that built the ground-shadow cache again, of every hundred
+  double cacheMs = 0;        // the CPU's time for one such build, on average
   double passes[kLanes] = {};  // medians with each pass waited for, then the swap
 };
 std::vector<Path> g_paths;
@@ -215,7 +216,7 @@ Stage* g_stage = nullptr;
 // What one path gathers over the rounds.
 struct PathSamples {
   std::vector<double> frameMs;
-  double cpuMs = 0, calls = 0, particles = 0, cacheDraws = 0;
+  double cpuMs = 0, calls = 0, particles = 0, cacheDraws = 0, cacheMs = 0;
   std::vector<double> passLanes[kLanes];
 };
 
@@ -232,6 +233,7 @@ void takeRound(Stage& stage, Path& path, PathSamples& samples) {
     samples.calls += static_cast<double>(stage.renderer->stats().drawCalls);
     samples.particles += static_cast<double>(stage.renderer->stats().particles);
     samples.cacheDraws += stage.renderer->stats().shadowCacheDrawn ? 1 : 0;
+    samples.cacheMs += stage.renderer->stats().shadowCacheCpuMs;
   }
   samples.cpuMs += processCpuMs() - cpuBefore;
   path.meshes = stage.renderer->stats().meshInstances;
@@ -255,6 +257,7 @@ void summarise(Path& path, const PathSamples& samples) {
   path.drawCalls = samples.calls / frames;
   path.particles = samples.particles / frames;
   path.cacheDraws = 100 * samples.cacheDraws / frames;
+  path.cacheMs = samples.cacheDraws > 0 ? samples.cacheMs / samples.cacheDraws : 0;
   for (int lane = 0; lane < kLanes; ++lane) path.passes[lane] = median(samples.passLanes[lane]);
 }
 
@@ -308,11 +311,13 @@ void printFrames() {
   if (!floor || floor->medianMs <= 0) return;
   std::printf("\n%s at 1280x720, %d frames a path in %d interleaved rounds; ratios against the floor of this run\n",
               g_wantedScene.c_str(), g_rounds * kFramesPerRound, g_rounds);
-  std::printf("  %-30s %9s %8s %13s %11s %7s %13s\n", "path", "median ms", "x floor", "CPU ms/frame", "draw calls",
-              "meshes", "cache drawn %");
+  std::printf("  %-30s %9s %8s %13s %11s %7s %14s\n", "path", "median ms", "x floor", "CPU ms/frame", "draw calls",
+              "meshes", "shadow cache");
   for (const Path& p : g_paths)
-    std::printf("  %-30s %9.2f %8.2f %13.1f %11.0f %7zu %13.1f\n", p.label.c_str(), p.medianMs,
-                p.medianMs / floor->medianMs, p.cpuMsPerFrame, p.drawCalls, p.meshes, p.cacheDraws);
+    std::printf("  %-30s %9.2f %8.2f %13.1f %11.0f %7zu %5.1f%% %4.1fms\n", p.label.c_str(), p.medianMs,
+                p.medianMs / floor->medianMs, p.cpuMsPerFrame, p.drawCalls, p.meshes, p.cacheDraws, p.cacheMs);
+  std::printf("  (shadow cache: the share of frames that built the still casters' shadows again, and the CPU's time "
+              "for each)\n");
   const Path* medium = findPath("Medium");
   const Path* oneByOne = findPath("Medium, one draw per object");
   const Path* mega = findPath("MegaCity Medium");

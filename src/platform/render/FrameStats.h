@@ -29,7 +29,8 @@ struct FrameStats {
   size_t particles = 0;
   size_t uiTriangles = 0;
   int sceneWidth = 0, sceneHeight = 0;  // the 3D scene's pixels (after the quality scale)
-  bool shadowCacheDrawn = false;  // the still casters' ground shadows were drawn again this frame
+  bool shadowCacheDrawn = false;  // the still casters' ground shadows were built again this frame
+  double shadowCacheCpuMs = 0;    // what building them took the CPU (outlines and upload)
   double gatherCpuMs = 0;     // the CPU's grouping of meshes and particles, timed every frame (no GPU wait)
   PassTimes passes;
 };

@@ -200,9 +200,11 @@ bool Renderer::Backend::redrawShadowCache() {
   const bool joiners = stillCasters.settledOutsideCache() > 0 &&
                        (stillCasters.cachedCount() == 0 || framesSinceCacheDrawn >= kCacheRefreshFrames);
   if (!stillCasters.stale() && !joiners) return false;
+  const auto start = std::chrono::steady_clock::now();
   stillCasters.commitCache(cachedCasters);
   shadowHulls.build(cachedCasters, light.sunDirection, kGroundHeight, stillShadows);
   groundShadows.upload(stillShadows);
+  stats.shadowCacheCpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   framesSinceCacheDrawn = 0;
   return true;
 }
