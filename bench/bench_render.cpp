@@ -398,7 +398,9 @@ void BM_GatherSeeingStillCasters(benchmark::State& state) {
   }
 }
 
-// Rebuilding the cache for all 30,000 settled casters: their outlines.
+// Building the cache for all 30,000 settled casters: their outlines worked
+// out from nothing (range 0), or again with every outline already known
+// (range 1: a rebuild after one caster went).
 void BM_StillShadowOutlines(benchmark::State& state) {
   GatherScene scene;
   StillCasters still;
@@ -412,7 +414,10 @@ void BM_StillShadowOutlines(benchmark::State& state) {
   still.commitCache(casters);
   ShadowHulls hulls;
   ShadowGeometry geometry;
+  const bool known = state.range(0) == 1;
+  if (known) hulls.build(casters, kGridSun, 0.02f, geometry);
   for (auto _ : state) {
+    if (!known) hulls = ShadowHulls();
     hulls.build(casters, kGridSun, 0.02f, geometry);
     benchmark::DoNotOptimize(geometry.points.data());
   }
@@ -492,7 +497,7 @@ int writeShots(Stage& stage, const std::string& directory) {
 BENCHMARK(BM_GatherBySearch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GatherFromKeptList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GatherSeeingStillCasters)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StillShadowOutlines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StillShadowOutlines)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   reexecUnderVirtualDisplay(argc, argv);

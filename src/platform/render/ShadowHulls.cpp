@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/render/PrimitiveMeshes.h"
@@ -17,6 +18,51 @@ float turn(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o
 bool before(Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
 
 }  // namespace
+
+namespace {
+
+size_t hashOf(int kind, const MeshInstance& placed) {
+  uint32_t words[12];
+  std::memcpy(words, placed.rows, sizeof(words));
+  uint64_t hash = 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(kind + 1);
+  for (uint32_t word : words) hash = (hash ^ word) * 0xFF51AFD7ED558CCDull, hash ^= hash >> 29;
+  return static_cast<size_t>(hash);
+}
+
+}  // namespace
+
+void ShadowHulls::Known::reset(size_t entries) {
+  size_t size = 64;
+  while (size < entries * 2) size *= 2;
+  slots.assign(size, Slot{});
+  points.clear();
+}
+
+const ShadowHulls::Known::Slot* ShadowHulls::Known::find(int kind, const MeshInstance& placed) const {
+  if (slots.empty()) return nullptr;
+  const size_t mask = slots.size() - 1;
+  for (size_t i = hashOf(kind, placed) & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots[i];
+    if (slot.kind < 0) return nullptr;
+    if (slot.kind == kind && std::memcmp(slot.rows, placed.rows, sizeof(slot.rows)) == 0) return &slot;
+  }
+}
+
+void ShadowHulls::Known::add(int kind, const MeshInstance& placed, uint32_t first, uint32_t count) {
+  const size_t mask = slots.size() - 1;
+  for (size_t i = hashOf(kind, placed) & mask;; i = (i + 1) & mask) {
+    Slot& slot = slots[i];
+    if (slot.kind >= 0) {
+      if (slot.kind == kind && std::memcmp(slot.rows, placed.rows, sizeof(slot.rows)) == 0) return;
+      continue;
+    }
+    slot.kind = kind;
+    std::memcpy(slot.rows, placed.rows, sizeof(slot.rows));
+    slot.first = first;
+    slot.count = count;
+    return;
+  }
+}
 
 ShadowHulls::ShadowHulls() {
   for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
@@ -62,16 +108,30 @@ void ShadowHulls::outline(int kind, const MeshInstance& placed, Vec3 towardsSun,
 // the tiles in turn, each outline a fan of indices into the points.
 void ShadowHulls::build(const StillCasters::KindLists& casters, Vec3 towardsSun, float groundHeight,
                         ShadowGeometry& out) {
-  points_.clear();
+  if (towardsSun != knownSun_ || groundHeight != knownGround_) known_.reset(0);
+  knownSun_ = towardsSun;
+  knownGround_ = groundHeight;
+  size_t casterCount = 0;
+  for (const auto& list : casters) casterCount += list.size();
+  next_.reset(casterCount);
+  std::vector<Vec2>& points = next_.points;
   placed_.clear();
+  const auto cell = [](float v) { return static_cast<int64_t>(std::floor(v / kTileSize)); };
   for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind)
     for (const MeshInstance& placed : casters[static_cast<size_t>(kind)]) {
-      outline(kind, placed, towardsSun, groundHeight, hull_);
-      if (hull_.size() < 3) continue;
-      const auto cell = [](float v) { return static_cast<int64_t>(std::floor(v / kTileSize)); };
-      const int64_t tile = cell(hull_[0].x) * (int64_t{1} << 32) + cell(hull_[0].y);
-      placed_.push_back({tile, static_cast<uint32_t>(points_.size()), static_cast<uint32_t>(hull_.size())});
-      points_.insert(points_.end(), hull_.begin(), hull_.end());
+      const uint32_t first = static_cast<uint32_t>(points.size());
+      if (const Known::Slot* found = known_.find(kind, placed)) {
+        const auto from = known_.points.begin() + found->first;
+        points.insert(points.end(), from, from + found->count);
+      } else {
+        outline(kind, placed, towardsSun, groundHeight, hull_);
+        points.insert(points.end(), hull_.begin(), hull_.end());
+      }
+      const uint32_t count = static_cast<uint32_t>(points.size()) - first;
+      next_.add(kind, placed, first, count);
+      if (count < 3) continue;
+      const int64_t tile = cell(points[first].x) * (int64_t{1} << 32) + cell(points[first].y);
+      placed_.push_back({tile, first, count});
     }
   std::stable_sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) { return a.tile < b.tile; });
   out.points.clear();
@@ -88,7 +148,7 @@ void ShadowHulls::build(const StillCasters::KindLists& casters, Vec3 towardsSun,
     ShadowGeometry::Tile& tile = out.tiles.back();
     const uint32_t first = static_cast<uint32_t>(out.points.size());
     for (uint32_t p = 0; p < placed_[i].pointCount; ++p) {
-      const Vec2 point = points_[placed_[i].firstPoint + p];
+      const Vec2 point = points[placed_[i].firstPoint + p];
       out.points.push_back(point);
       tile.low = glm::min(tile.low, point);
       tile.high = glm::max(tile.high, point);
@@ -97,6 +157,7 @@ void ShadowHulls::build(const StillCasters::KindLists& casters, Vec3 towardsSun,
     }
     tile.indexCount = static_cast<uint32_t>(out.indices.size()) - tile.firstIndex;
   }
+  std::swap(known_, next_);
 }
 
 void ShadowGeometry::shownRuns(const ViewVolume& volume, float groundHeight,

@@ -35,7 +35,8 @@ class ShadowHulls {
 
   ShadowHulls();
   // Replaces `out` with the shadows of `casters`, flattened as the planar
-  // shadow shader flattens them.
+  // shadow shader flattens them. Outlines of placements the last build had
+  // are taken from it, so a rebuild works out only what changed.
   void build(const StillCasters::KindLists& casters, Vec3 towardsSun, float groundHeight, ShadowGeometry& out);
   // One placement's shadow outline, counter-clockwise seen from above.
   void outline(int kind, const MeshInstance& placed, Vec3 towardsSun, float groundHeight, std::vector<Vec2>& hull);
@@ -45,9 +46,26 @@ class ShadowHulls {
     int64_t tile;
     uint32_t firstPoint, pointCount;
   };
+  // The outlines one build made, by kind and placement: an open-addressed
+  // table over its points, kept in storage reused from build to build.
+  struct Known {
+    struct Slot {
+      int kind = -1;  // -1: empty
+      Vec4 rows[3];
+      uint32_t first = 0, count = 0;
+    };
+    std::vector<Slot> slots;
+    std::vector<Vec2> points;
+    void reset(size_t entries);
+    const Slot* find(int kind, const MeshInstance& placed) const;
+    void add(int kind, const MeshInstance& placed, uint32_t first, uint32_t count);
+  };
   std::array<std::vector<Vec3>, PrimitiveMeshes::kMeshKindCount> corners_;  // each kind's distinct positions
-  std::vector<Vec2> flat_, hull_, points_;
+  std::vector<Vec2> flat_, hull_;
   std::vector<Placed> placed_;
+  Known known_, next_;  // the last build's outlines, and this one's
+  Vec3 knownSun_{0.0f};
+  float knownGround_ = 0;
 };
 
 }  // namespace ww

@@ -110,5 +110,28 @@ TEST(ShadowHullsTest, TheFansCoverEachOutlineOnceTileByTile) {
   EXPECT_EQ(runs[0][1], geometry.indices.size());
 }
 
+// A rebuild takes the outlines it already has and works out the rest: the
+// same geometry as a build from nothing.
+TEST(ShadowHullsTest, ARebuildMatchesABuildFromNothing) {
+  const Vec3 sun = glm::normalize(Vec3(0.45f, 1.0f, -0.6f));
+  StillCasters::KindLists casters;
+  auto& boxes = casters[PrimitiveMeshes::indexOf(MeshKind::box)];
+  boxes = {placedAt({0, 2, 0}, {2, 4, 2}), placedAt({10, 1, 0}, {1, 2, 1}, 45), placedAt({50, 1, 5}, {1, 2, 1})};
+  casters[PrimitiveMeshes::indexOf(MeshKind::sphere)] = {placedAt({-10, 1, 4}, {2, 2, 2})};
+  ShadowHulls reused;
+  ShadowGeometry first, again, fresh;
+  reused.build(casters, sun, 0.02f, first);
+  boxes[1] = placedAt({12, 1, 0}, {1, 2, 1}, 30);  // one moved
+  boxes.pop_back();                                // one gone
+  reused.build(casters, sun, 0.02f, again);
+  ShadowHulls().build(casters, sun, 0.02f, fresh);
+  EXPECT_EQ(again.points, fresh.points);
+  EXPECT_EQ(again.indices, fresh.indices);
+  ASSERT_EQ(again.tiles.size(), fresh.tiles.size());
+  reused.build(casters, glm::normalize(Vec3(-0.3f, 1.0f, 0.2f)), 0.02f, again);  // the sun moved: nothing is reused
+  ShadowHulls().build(casters, glm::normalize(Vec3(-0.3f, 1.0f, 0.2f)), 0.02f, fresh);
+  EXPECT_EQ(again.points, fresh.points);
+}
+
 }  // namespace
 }  // namespace ww
