@@ -325,9 +325,9 @@ async function menuReady(page) {
   await page.goto(`${origin}/?seed=7&today=2026-03-07`);
   await menuDrawn(page);
   await settle(page, (status) => status.scene === "Main" && status.time > 1.5, "the menu after the start-up scene");
-  await page.touchscreen.tap(180, 425);  // "Collect!"
+  await page.touchscreen.tap(180, 408);  // "Collect!"
   await page.waitForTimeout(700);
-  await page.touchscreen.tap(255, 419);  // "Not now"
+  await page.touchscreen.tap(255, 402);  // "Not now"
   await page.waitForTimeout(700);
 }
 
@@ -390,18 +390,18 @@ test("a hidden page pauses and mutes, the gamepad steers, and the sound switches
   // The settings: music switched off and on, the volume slider pulled down by its knob, effects switched off.
   await page.touchscreen.tap(329, 25);
   await page.waitForTimeout(700);
-  await page.touchscreen.tap(306, 326);
+  await page.touchscreen.tap(306, 309);
   await settle(page, (status) => status.sound.music === 0, "the music switched off");
-  await page.touchscreen.tap(306, 326);
+  await page.touchscreen.tap(306, 309);
   await settle(page, (status) => status.sound.music === 1, "the music switched on");
   const touch = fingers(page, context);
-  await touch.down([[340, 370, 1]]);  // the knob's centre, at the track's end at full volume
-  for (let step = 1; step <= 5; ++step) await touch.move([[340 - 25 * step, 370, 1]]);
-  await touch.up([[215, 370, 1]]);
+  await touch.down([[340, 353, 1]]);  // the knob's centre, at the track's end at full volume
+  for (let step = 1; step <= 5; ++step) await touch.move([[340 - 25 * step, 353, 1]]);
+  await touch.up([[215, 353, 1]]);
   await settle(page, (status) => status.sound.music > 0.3 && status.sound.music < 0.7, "the music turned down");
-  await page.touchscreen.tap(130, 326);
+  await page.touchscreen.tap(130, 309);
   await settle(page, (status) => status.sound.effects === false, "the effects switched off");
-  await page.touchscreen.tap(343, 239);  // close the settings
+  await page.touchscreen.tap(343, 222);  // close the settings
   await page.waitForTimeout(500);
 
   // Into City by the address, where the pad steers and hiding the page stops the clock and the sound.

@@ -35,7 +35,8 @@ struct ScreenSize {
 };
 // On the tall phone the canvas is 652 units high: the 530-unit overlay cards
 // below the 96-unit status bar reach 20-25 units into the 90-pixel banner.
-constexpr ScreenSize kScreens[] = {{"16:9", 1920, 1080, true}, {"4:3", 1024, 768, true}, {"tall phone", 2340, 1080, false}};
+constexpr ScreenSize kScreens[] = {
+    {"16:9", 1920, 1080, true}, {"small 16:9", 960, 540, true}, {"4:3", 1024, 768, true}, {"tall phone", 2340, 1080, false}};
 
 // The one view that takes the banner down while it shows (its path in the scene).
 constexpr const char* kBannerFreeView = "/TelaLoja/";
