@@ -82,7 +82,8 @@ Vec3 viewFocus(const Camera& camera) {
 struct Renderer::Backend {
   Backend() : glyphs(atlas), icons(atlas), ui(atlas, glyphs, icons) {
     glyphs.load(FontFiles::regular(), FontFiles::bold());
-    if (!meshPass.build(error) || !particlePass.build(error) || !uiPass.build(error) || !groundShadows.build(error))
+    if (!meshPass.build(error) || !particlePass.build(error) || !uiPass.build(error) || !sceneTarget.build(error) ||
+        !groundShadows.build(error))
       return;
     built = true;
   }
