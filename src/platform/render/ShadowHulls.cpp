@@ -19,49 +19,9 @@ bool before(Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
 
 }  // namespace
 
-namespace {
-
-size_t hashOf(int kind, const MeshInstance& placed) {
-  uint32_t words[12];
-  std::memcpy(words, placed.rows, sizeof(words));
-  uint64_t hash = 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(kind + 1);
-  for (uint32_t word : words) hash = (hash ^ word) * 0xFF51AFD7ED558CCDull, hash ^= hash >> 29;
-  return static_cast<size_t>(hash);
-}
-
-}  // namespace
-
-void ShadowHulls::Known::reset(size_t entries) {
-  size_t size = 64;
-  while (size < entries * 2) size *= 2;
-  slots.assign(size, Slot{});
+void ShadowHulls::Known::clear() {
+  for (auto& list : outlines) list.clear();
   points.clear();
-}
-
-const ShadowHulls::Known::Slot* ShadowHulls::Known::find(int kind, const MeshInstance& placed) const {
-  if (slots.empty()) return nullptr;
-  const size_t mask = slots.size() - 1;
-  for (size_t i = hashOf(kind, placed) & mask;; i = (i + 1) & mask) {
-    const Slot& slot = slots[i];
-    if (slot.kind < 0) return nullptr;
-    if (slot.kind == kind && std::memcmp(slot.rows, placed.rows, sizeof(slot.rows)) == 0) return &slot;
-  }
-}
-
-void ShadowHulls::Known::add(int kind, const MeshInstance& placed, uint32_t first, uint32_t count) {
-  const size_t mask = slots.size() - 1;
-  for (size_t i = hashOf(kind, placed) & mask;; i = (i + 1) & mask) {
-    Slot& slot = slots[i];
-    if (slot.kind >= 0) {
-      if (slot.kind == kind && std::memcmp(slot.rows, placed.rows, sizeof(slot.rows)) == 0) return;
-      continue;
-    }
-    slot.kind = kind;
-    std::memcpy(slot.rows, placed.rows, sizeof(slot.rows));
-    slot.first = first;
-    slot.count = count;
-    return;
-  }
 }
 
 ShadowHulls::ShadowHulls() {
@@ -104,23 +64,38 @@ void ShadowHulls::outline(int kind, const MeshInstance& placed, Vec3 towardsSun,
   hull.resize(count > 1 ? count - 1 : count);  // the last point is the first again
 }
 
+// The last build's outline of this placement, if it had one: the walk down
+// its list moves past outlines whose casters went, so long as no more than
+// kGoneAtOnce went in a row; a caster moved or new is not found and leaves
+// the walk where it was.
+const ShadowHulls::Known::Outline* ShadowHulls::knownOutline(int kind, const MeshInstance& placed) {
+  const std::vector<Known::Outline>& list = known_.outlines[static_cast<size_t>(kind)];
+  size_t& cursor = cursor_[static_cast<size_t>(kind)];
+  const size_t end = std::min(list.size(), cursor + kGoneAtOnce);
+  for (size_t i = cursor; i < end; ++i)
+    if (std::memcmp(list[i].rows, placed.rows, sizeof(placed.rows)) == 0) {
+      cursor = i + 1;
+      return &list[i];
+    }
+  return nullptr;
+}
+
 // Outlines first, each filed under the tile holding its first point; then
 // the tiles in turn, each outline a fan of indices into the points.
 void ShadowHulls::build(const StillCasters::KindLists& casters, Vec3 towardsSun, float groundHeight,
                         ShadowGeometry& out) {
-  if (towardsSun != knownSun_ || groundHeight != knownGround_) known_.reset(0);
+  if (towardsSun != knownSun_ || groundHeight != knownGround_) known_.clear();
   knownSun_ = towardsSun;
   knownGround_ = groundHeight;
-  size_t casterCount = 0;
-  for (const auto& list : casters) casterCount += list.size();
-  next_.reset(casterCount);
+  next_.clear();
+  cursor_.fill(0);
   std::vector<Vec2>& points = next_.points;
   placed_.clear();
   const auto cell = [](float v) { return static_cast<int64_t>(std::floor(v / kTileSize)); };
   for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind)
     for (const MeshInstance& placed : casters[static_cast<size_t>(kind)]) {
       const uint32_t first = static_cast<uint32_t>(points.size());
-      if (const Known::Slot* found = known_.find(kind, placed)) {
+      if (const Known::Outline* found = knownOutline(kind, placed)) {
         const auto from = known_.points.begin() + found->first;
         points.insert(points.end(), from, from + found->count);
       } else {
@@ -128,7 +103,11 @@ void ShadowHulls::build(const StillCasters::KindLists& casters, Vec3 towardsSun,
         points.insert(points.end(), hull_.begin(), hull_.end());
       }
       const uint32_t count = static_cast<uint32_t>(points.size()) - first;
-      next_.add(kind, placed, first, count);
+      Known::Outline made;
+      std::memcpy(made.rows, placed.rows, sizeof(made.rows));
+      made.first = first;
+      made.count = count;
+      next_.outlines[static_cast<size_t>(kind)].push_back(made);
       if (count < 3) continue;
       const int64_t tile = cell(points[first].x) * (int64_t{1} << 32) + cell(points[first].y);
       placed_.push_back({tile, first, count});

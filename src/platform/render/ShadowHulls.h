@@ -46,24 +46,25 @@ class ShadowHulls {
     int64_t tile;
     uint32_t firstPoint, pointCount;
   };
-  // The outlines one build made, by kind and placement: an open-addressed
-  // table over its points, kept in storage reused from build to build.
+  // The outlines one build made, per kind in the order the casters came
+  // (the order of the renderer list, which the next build's casters keep
+  // but for those gone, moved or new), over its points.
   struct Known {
-    struct Slot {
-      int kind = -1;  // -1: empty
+    struct Outline {
       Vec4 rows[3];
       uint32_t first = 0, count = 0;
     };
-    std::vector<Slot> slots;
+    std::array<std::vector<Outline>, PrimitiveMeshes::kMeshKindCount> outlines;
     std::vector<Vec2> points;
-    void reset(size_t entries);
-    const Slot* find(int kind, const MeshInstance& placed) const;
-    void add(int kind, const MeshInstance& placed, uint32_t first, uint32_t count);
+    void clear();
   };
+  static constexpr size_t kGoneAtOnce = 64;  // how far ahead a build looks past outlines whose casters went
+  const Known::Outline* knownOutline(int kind, const MeshInstance& placed);
   std::array<std::vector<Vec3>, PrimitiveMeshes::kMeshKindCount> corners_;  // each kind's distinct positions
   std::vector<Vec2> flat_, hull_;
   std::vector<Placed> placed_;
   Known known_, next_;  // the last build's outlines, and this one's
+  std::array<size_t, PrimitiveMeshes::kMeshKindCount> cursor_{};  // where each kind's walk down `known_` stands
   Vec3 knownSun_{0.0f};
   float knownGround_ = 0;
 };

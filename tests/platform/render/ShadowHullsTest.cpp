@@ -128,6 +128,18 @@ TEST(ShadowHullsTest, ARebuildMatchesABuildFromNothing) {
   EXPECT_EQ(again.points, fresh.points);
   EXPECT_EQ(again.indices, fresh.indices);
   ASSERT_EQ(again.tiles.size(), fresh.tiles.size());
+  // A row of a hundred, then seventy in a row gone (more than a rebuild looks
+  // past), one moved and one new among those left.
+  boxes.clear();
+  for (int i = 0; i < 100; ++i) boxes.push_back(placedAt({3.0f * i, 1, 20}, {1, 2, 1}));
+  reused.build(casters, sun, 0.02f, again);
+  boxes.erase(boxes.begin() + 10, boxes.begin() + 80);
+  boxes[5] = placedAt({15, 1, 22}, {1, 2, 1});
+  boxes.insert(boxes.begin() + 20, placedAt({100, 1, 30}, {2, 2, 2}));
+  reused.build(casters, sun, 0.02f, again);
+  ShadowHulls().build(casters, sun, 0.02f, fresh);
+  EXPECT_EQ(again.points, fresh.points);
+  EXPECT_EQ(again.indices, fresh.indices);
   reused.build(casters, glm::normalize(Vec3(-0.3f, 1.0f, 0.2f)), 0.02f, again);  // the sun moved: nothing is reused
   ShadowHulls().build(casters, glm::normalize(Vec3(-0.3f, 1.0f, 0.2f)), 0.02f, fresh);
   EXPECT_EQ(again.points, fresh.points);
