@@ -382,7 +382,7 @@ void BM_GatherFromKeptList(benchmark::State& state) {
 }
 
 // The same gather at Medium, every caster seen by the shadow cache's
-// bookkeeping (the grid stands still, so all of them settle).
+// bookkeeping (the grid stands still: all of them settled and cached).
 const GroundRegion kGridRegion{{100, 75}, 150};
 const Vec3 kGridSun = glm::normalize(Vec3(0.45f, 1.0f, -0.6f));
 
@@ -391,6 +391,12 @@ void BM_GatherSeeingStillCasters(benchmark::State& state) {
   StillCasters still;
   scene.view.stillCasters = &still;
   const std::vector<MeshRenderer*>& shown = MeshRenderer::shownIn(scene.engine);
+  StillCasters::KindLists cached;
+  for (uint32_t frame = 0; frame <= StillCasters::kSettleFrames; ++frame) {
+    still.beginFrame(kGridRegion, kGridSun, 0.02f, shown);
+    scene.batcher.build(shown, scene.view, 1.0f / 60, scene.batches);
+  }
+  still.commitCache(cached);  // as the renderer would: from here on every caster is in the cache
   for (auto _ : state) {
     still.beginFrame(kGridRegion, kGridSun, 0.02f, shown);
     scene.batcher.build(shown, scene.view, 1.0f / 60, scene.batches);
