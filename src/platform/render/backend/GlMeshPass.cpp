@@ -189,8 +189,9 @@ size_t GlMeshPass::drawPlanarShadows(const MeshBatches& batches, const MeshPassV
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1.0f, -2.0f);
   size_t calls = 0;
-  if (cache && batches.casterCacheUsed) calls = drawUncachedShadows(batches, *cache, view, groundHeight);
-  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount && !(cache && batches.casterCacheUsed); ++kind) {
+  const bool cached = cache && batches.casterCacheUsed;
+  if (cached) calls = drawUncachedShadows(batches, *cache, view, groundHeight);
+  for (int kind = 0; !cached && kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
     const OpaqueBatch& batch = batches.opaque[kind];
     glFrontFace(kFrontWinding);
     calls += drawRange(batches, kind, false, 0, batch.mirroredBegin);

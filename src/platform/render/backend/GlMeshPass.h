@@ -11,7 +11,6 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/MeshBatches.h"
-#include "platform/render/StillCasters.h"
 #include "platform/render/backend/GlMeshLibrary.h"
 #include "platform/render/backend/GlGroundShadows.h"
 #include "platform/render/backend/GlProgram.h"
@@ -46,7 +45,7 @@ class GlMeshPass {
   size_t drawDepth(const MeshBatches& batches, const Mat4& lightViewProjection);
   size_t drawOpaque(const MeshBatches& batches, const MeshPassView& view, const SceneLight& light);
   // With `cache` (and batches gathered with still casters tracked), the
-  // cached shadows are laid on the ground and only the uncached casters drawn.
+  // cached still shadows are drawn and only the casters they lack flattened.
   size_t drawPlanarShadows(const MeshBatches& batches, const MeshPassView& view, const SceneLight& light,
                            float groundHeight, GlGroundShadows* cache = nullptr);
   size_t drawBlended(const MeshBatches& batches, const MeshPassView& view, const SceneLight& light);
