@@ -294,10 +294,13 @@ test("a new build replaces the kept one on the next visit, and offline it is the
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.reload();  // now through the service worker, which keeps this address too
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-    // The next build: another page and page script, as any rebuild of web/ gives.
+    // The next build: another page, and a page script of the same length that
+    // begins alike (as a rebuild that changes one constant gives).
     const mark = '<meta name="build" content="2">';
     writeFileSync(join(build.folder, "index.html"), readFileSync(join(build.folder, "index.html"), "utf8").replace("<head>", `<head>\n${mark}`));
-    writeFileSync(join(build.folder, "page.js"), `${readFileSync(join(build.folder, "page.js"), "utf8")}\nwindow.whirlwindBuild = 2;\n`);
+    const script = readFileSync(join(build.folder, "page.js"), "utf8").split("\n");
+    script[3] = "window.whirlwindBuild = 2; //".padEnd(script[3].length, "-");
+    writeFileSync(join(build.folder, "page.js"), script.join("\n"));
     const which = (tab) => tab.evaluate(() => [document.querySelector('meta[name="build"]')?.content ?? "1", window.whirlwindBuild ?? 1]);
     await page.goto(`${build.address}/`);
     assert.deepEqual(await which(page), ["2", 2], "the visit after the build gets the new one");
