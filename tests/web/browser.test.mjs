@@ -541,7 +541,7 @@ async function screenDifference(page, first, second) {
   }, [first.toString("base64"), second.toString("base64"), kCellOff]);
 }
 
-test("the page draws the menu and a match as the native renderer does, in both languages", async () => {
+test("the page draws the menu and a match as the native renderer does, in both languages, the browser's own by default", async () => {
   const kFrames = 30;
   // Measured at 60 frames: 0.005% (menu) and 0.18% (City) apart alike; the other
   // language's text 1.8% (City) and 4.8% (menu); City's shadows left out 19.5%.
@@ -563,9 +563,15 @@ test("the page draws the menu and a match as the native renderer does, in both l
       await pageRun(page, `prefs=shot-${name}&scene=${scene}&lang=${lang}&seed=7&today=2026-03-07&frames=${kFrames}&screenshot=${name}`);
       inPage[name] = await pageFile(page, name);
     }
+    // With no --lang the game speaks the browser's language.
+    const inPortuguese = await phone("pt-BR");
+    const fromBrowser = await inPortuguese.newPage();
+    await pageRun(fromBrowser, `prefs=shot-browser-lang&scene=Main&seed=7&today=2026-03-07&frames=${kFrames}&screenshot=Main-browser.png`);
+    inPage["Main-pt.png (browser language)"] = await pageFile(fromBrowser, "Main-browser.png");
+    await inPortuguese.close();
     await nativeShots;
-    for (const { name } of shots) {
-      const apart = await screenDifference(page, inPage[name], readFileSync(join(folder, name)));
+    for (const name of Object.keys(inPage)) {
+      const apart = await screenDifference(page, inPage[name], readFileSync(join(folder, name.split(" ")[0])));
       assert.ok(apart <= kMostApart, `${name}: ${(apart * 100).toFixed(2)}% of the picture is off`);
     }
     // The tolerance still sees a real difference: the other language's text.
