@@ -188,7 +188,8 @@ TEST_F(ParticleBatcherTest, ChunksTumbleKeepTheirColourAndShrinkAway) {
   EXPECT_EQ(Vec3(later.chunks[0].tumble), Vec3(young.chunks[0].tumble)) << "about the same axis";
 
   pieces.simulate(1.299f);  // all but a blink of the 2 s life
-  const ChunkInstance& old = frame(1).chunks.at(0);
+  const ParticleFrame aged = frame(1);
+  const ChunkInstance& old = aged.chunks.at(0);
   EXPECT_LT(old.extents.x, 0.01f) << "shrunk away, not faded";
   EXPECT_EQ(old.color[3], 255);
   EXPECT_GT(old.color[0], old.color[2]) << "still mostly its own colour";
