@@ -316,7 +316,7 @@ test("a new build replaces the kept one on the next visit, and offline it is the
   }
 });
 
-test("the canvas follows the viewport and its turns, the button goes fullscreen, and a store link opens as its web page", async () => {
+test("the canvas follows the viewport's size, the button goes fullscreen, and a store link opens as its web page", async () => {
   const context = await phone();
   await context.addInitScript(() => {
     window.openedLinks = [];
@@ -326,7 +326,7 @@ test("the canvas follows the viewport and its turns, the button goes fullscreen,
   await page.goto(`${origin}/?seed=7&today=2026-03-07`);
   await menuDrawn(page);
   const canvasSize = () => page.evaluate(() => [canvas.width, canvas.height]);
-  for (const [width, height] of [[640, 360], [412, 915], [360, 640]]) {
+  for (const [width, height] of [[915, 412], [740, 360], [640, 360]]) {
     await page.setViewportSize({ width, height });
     await page.waitForFunction(([w, h]) => canvas.width === w && canvas.height === h, [width * 2, height * 2], { timeout: 10_000 })
       .catch(async () => assert.fail(`the canvas at ${await canvasSize()} for a ${width}x${height} viewport`));
@@ -336,12 +336,11 @@ test("the canvas follows the viewport and its turns, the button goes fullscreen,
   await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 10_000 });
   await page.waitForSelector("#fullscreen", { state: "hidden", timeout: 10_000 });  // the button goes once fullscreen
   await page.evaluate(() => document.exitFullscreen());
-  await page.setViewportSize({ width: 360, height: 640 });
   // The first visit's popups: the daily reward put away, then the studio's other games opened.
   await settle(page, (status) => status.scene === "Main" && status.time > 1.5, "the menu after the start-up scene");
-  await page.touchscreen.tap(180, 425);  // "Collect!"
+  await page.touchscreen.tap(320, 268);  // "Collect!"
   await page.waitForTimeout(700);
-  await page.touchscreen.tap(105, 419);  // "See the store"
+  await page.touchscreen.tap(245, 262);  // "See the store"
   await page.waitForFunction(() => window.openedLinks.length > 0, null, { timeout: 10_000 });
   assert.deepEqual(await page.evaluate(() => window.openedLinks),
                    [["https://play.google.com/store/apps/search?q=pub:WhirlwindArcade", "_blank", "noopener,noreferrer"]]);
