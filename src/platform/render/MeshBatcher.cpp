@@ -31,6 +31,12 @@ Mat4 affine(Vec3 position, const glm::mat3& rotation, Vec3 scale) {
   return m;
 }
 
+// Half the diagonal of the placed unit box: the sphere that holds any primitive.
+float boundingRadius(const Mat4& m) {
+  return 0.5f * std::sqrt(glm::dot(Vec3(m[0]), Vec3(m[0])) + glm::dot(Vec3(m[1]), Vec3(m[1])) +
+                          glm::dot(Vec3(m[2]), Vec3(m[2])));
+}
+
 Mat4 worldOf(const Transform& t) {
   const Mat4 local = affine(t.localPosition(), glm::mat3_cast(t.localRotation()), t.localScale());
   const Transform* parent = t.parent();
@@ -48,8 +54,7 @@ Mat4 MeshBatcher::placementOf(const MeshRenderer& renderer) {
 bool MeshBatcher::inView(const MeshRenderer& renderer, const Mat4& m, const BatchView& view) {
   if (!view.volume) return true;
   const Vec3 center(m[3]);
-  const float radius = 0.5f * std::sqrt(glm::dot(Vec3(m[0]), Vec3(m[0])) + glm::dot(Vec3(m[1]), Vec3(m[1])) +
-                                        glm::dot(Vec3(m[2]), Vec3(m[2])));
+  const float radius = boundingRadius(m);
   if (view.volume->reaches(center, radius)) return true;
   if (!view.shadowsShown || !renderer.castsShadows() || view.towardsSun.y <= 0.05f) return false;
   // The shadow runs from the object down to the ground along the sun: a
@@ -58,6 +63,17 @@ bool MeshBatcher::inView(const MeshRenderer& renderer, const Mat4& m, const Batc
   const Vec3 onGround = center - view.towardsSun * (top / view.towardsSun.y);
   const Vec3 middle = (center + onGround) * 0.5f;
   return view.volume->reaches(middle, radius + glm::length(center - onGround) * 0.5f);
+}
+
+// The round cut shows in the outline across the shape's axis (and along it
+// for a sphere); seen no wider than kCoarseBelow of the view's height, the
+// coarse cut strays from the fine one by a third of a pixel at most.
+int MeshBatcher::shapeFor(MeshKind kind, const Mat4& m, const BatchView& view) {
+  const int fine = PrimitiveMeshes::indexOf(kind), coarse = PrimitiveMeshes::coarseIndexOf(kind);
+  if (coarse == fine || !view.volume) return fine;
+  float across = std::max(glm::length(Vec3(m[0])), glm::length(Vec3(m[2])));
+  if (kind == MeshKind::sphere) across = std::max(across, glm::length(Vec3(m[1])));
+  return view.volume->shareOfHeight(Vec3(m[3]), boundingRadius(m), across) <= kCoarseBelow ? coarse : fine;
 }
 
 Vec3 MeshBatcher::sightPoint(const GameObject& player) {
@@ -117,12 +133,12 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
     }
     const Color color = renderer->color();
     if (!(color.a > 0)) continue;  // fully transparent: nothing to draw
-    const int kind = PrimitiveMeshes::indexOf(renderer->mesh());
     const Mat4 placement = placementOf(*renderer);
     if (!inView(*renderer, placement, view)) {
       ++out.culled;
       continue;
     }
+    const int kind = shapeFor(renderer->mesh(), placement, view);
     const float alpha = fadeAlpha(*renderer, placement, view, seconds);
     const MeshInstance instance = MeshInstance::make(placement, color, renderer->secondaryColor(),
                                                      meshDetailFromName(renderer->detail()), alpha);

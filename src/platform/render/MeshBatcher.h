@@ -3,7 +3,8 @@
 // their shadow may fall in view), fadeable ones that stand between the
 // camera and the player fade (eased over time), translucent colours go to
 // the blended pass, and casters are ordered first for the shadow passes;
-// within each run instances go by detail, then near to far.
+// within each run instances go by detail, then near to far. Round shapes
+// small on screen go to the lists of their coarse cut.
 #pragma once
 #include <optional>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/render/FadeTracker.h"
 #include "platform/render/MeshBatches.h"
 #include "platform/render/ViewVolume.h"
+#include "platform/render_model/MeshKind.h"
 
 namespace ww {
 
@@ -29,6 +31,10 @@ struct BatchView {
 
 class MeshBatcher {
  public:
+  // Round shapes no wider on screen than this share of the view's height
+  // (12 pixels of Medium's 612) are drawn with their coarse cut.
+  static constexpr float kCoarseBelow = 0.02f;
+
   // `seconds` is the real time since the last frame (fades ease by it).
   void build(const std::vector<MeshRenderer*>& renderers, const BatchView& view, float seconds, MeshBatches& out);
 
@@ -42,6 +48,7 @@ class MeshBatcher {
  private:
   float fadeAlpha(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view, float seconds);
   static bool inView(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view);
+  static int shapeFor(MeshKind kind, const Mat4& placement, const BatchView& view);
   static void sortFarToNear(std::vector<MeshInstance>& list, Vec3 eye);
   void sortForDrawing(std::vector<MeshInstance>& run, Vec3 eye, bool flat);
 

@@ -11,13 +11,24 @@ namespace ww {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-// Coarse enough that a city of thousands of round props stays cheap to
-// transform on a software rasteriser, fine enough to read as round.
-constexpr int kRoundSegments = 16;
-constexpr int kSphereRings = 10;
+
+// How finely a round shape is cut: segments round its axis, rings from
+// pole to pole (spheres only). The fine cut is coarse enough that a city of
+// thousands of round props stays cheap to transform on a software
+// rasteriser and fine enough to read as round up close; the coarse cut
+// leaves a sphere a third of the vertices and strays from the fine outline
+// by under 6% of the radius, which is under half a pixel on what it draws.
+struct Roundness {
+  int segments;
+  int rings;
+};
+constexpr Roundness kFine{16, 10};
+constexpr Roundness kCoarse{8, 6};
 
 class ShapeBuilder {
  public:
+  explicit ShapeBuilder(int segments = kFine.segments) : segments_(segments) {}
+
   uint16_t vertex(Vec3 position, Vec3 normal) {
     mesh_.vertices.push_back({position, glm::normalize(normal)});
     return static_cast<uint16_t>(mesh_.vertices.size() - 1);
@@ -47,16 +58,18 @@ class ShapeBuilder {
     const Vec3 normal(0, facing, 0);
     const uint16_t center = vertex({0, y, 0}, normal);
     const uint16_t first = ringVertices(y, 0.5f, [&](Vec3) { return normal; });
-    for (int i = 0; i < kRoundSegments; ++i)
+    for (int i = 0; i < segments_; ++i)
       triangle(center, static_cast<uint16_t>(first + i), static_cast<uint16_t>(first + i + 1), normal);
   }
 
-  // kRoundSegments + 1 vertices round a circle (the seam repeats), returning the first.
+  int segments() const { return segments_; }
+
+  // segments() + 1 vertices round a circle (the seam repeats), returning the first.
   template <class NormalAt>
   uint16_t ringVertices(float y, float radius, NormalAt normalAt) {
     const uint16_t first = static_cast<uint16_t>(mesh_.vertices.size());
-    for (int i = 0; i <= kRoundSegments; ++i) {
-      const float angle = 2 * kPi * static_cast<float>(i) / kRoundSegments;
+    for (int i = 0; i <= segments_; ++i) {
+      const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments_);
       const Vec3 p(std::cos(angle) * radius, y, std::sin(angle) * radius);
       vertex(p, normalAt(p));
     }
@@ -67,6 +80,7 @@ class ShapeBuilder {
   MeshData take() { return std::move(mesh_); }
 
  private:
+  int segments_;
   MeshData mesh_;
 };
 
@@ -89,15 +103,16 @@ MeshData buildBox() {
   return b.take();
 }
 
-MeshData buildCylinder() {
-  ShapeBuilder b;
+MeshData buildCylinder(Roundness cut) {
+  ShapeBuilder b(cut.segments);
+  const int segments = b.segments();
   auto radial = [](Vec3 p) { return Vec3(p.x, 0, p.z); };
   const uint16_t bottom = b.ringVertices(-0.5f, 0.5f, radial);
   const uint16_t top = b.ringVertices(0.5f, 0.5f, radial);
-  for (int i = 0; i < kRoundSegments; ++i) {
+  for (int i = 0; i < segments; ++i) {
     const uint16_t b0 = static_cast<uint16_t>(bottom + i), b1 = static_cast<uint16_t>(bottom + i + 1);
     const uint16_t t0 = static_cast<uint16_t>(top + i), t1 = static_cast<uint16_t>(top + i + 1);
-    const float mid = 2 * kPi * (static_cast<float>(i) + 0.5f) / kRoundSegments;
+    const float mid = 2 * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
     const Vec3 outward(std::cos(mid), 0, std::sin(mid));
     b.triangle(b0, b1, t1, outward);
     b.triangle(b0, t1, t0, outward);
@@ -107,13 +122,14 @@ MeshData buildCylinder() {
   return b.take();
 }
 
-MeshData buildCone() {
-  ShapeBuilder b;
+MeshData buildCone(Roundness cut) {
+  ShapeBuilder b(cut.segments);
+  const int segments = b.segments();
   // The side's normal leans up by the slope: radius 0.5 over height 1.
   auto slanted = [](Vec3 p) { return Vec3(p.x * 2, 0.5f, p.z * 2); };
   const uint16_t base = b.ringVertices(-0.5f, 0.5f, slanted);
-  for (int i = 0; i < kRoundSegments; ++i) {
-    const float mid = 2 * kPi * (static_cast<float>(i) + 0.5f) / kRoundSegments;
+  for (int i = 0; i < segments; ++i) {
+    const float mid = 2 * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
     const Vec3 midNormal(std::cos(mid), 0.5f, std::sin(mid));
     const uint16_t apex = b.vertex({0, 0.5f, 0}, midNormal);
     b.triangle(static_cast<uint16_t>(base + i), static_cast<uint16_t>(base + i + 1), apex, midNormal);
@@ -122,11 +138,12 @@ MeshData buildCone() {
   return b.take();
 }
 
-MeshData buildSphere() {
-  ShapeBuilder b;
+MeshData buildSphere(Roundness cut) {
+  ShapeBuilder b(cut.segments);
+  const int segments = b.segments(), ringCount = cut.rings;
   std::vector<uint16_t> rings;
-  for (int ring = 0; ring <= kSphereRings; ++ring) {
-    const float polar = kPi * static_cast<float>(ring) / kSphereRings;
+  for (int ring = 0; ring <= ringCount; ++ring) {
+    const float polar = kPi * static_cast<float>(ring) / static_cast<float>(ringCount);
     const float y = 0.5f * std::cos(polar), radius = 0.5f * std::sin(polar);
     rings.push_back(b.ringVertices(y, radius, [](Vec3 p) {
       const float length = glm::length(p);
@@ -134,19 +151,19 @@ MeshData buildSphere() {
     }));
   }
   // The pole rings collapse to a point; their normals must still point at the pole.
-  for (int i = 0; i <= kRoundSegments; ++i) {
+  for (int i = 0; i <= segments; ++i) {
     b.setNormal(static_cast<uint16_t>(rings.front() + i), Vec3(0, 1, 0));
     b.setNormal(static_cast<uint16_t>(rings.back() + i), Vec3(0, -1, 0));
   }
-  for (int ring = 0; ring < kSphereRings; ++ring)
-    for (int i = 0; i < kRoundSegments; ++i) {
+  for (int ring = 0; ring < ringCount; ++ring)
+    for (int i = 0; i < segments; ++i) {
       const uint16_t a = static_cast<uint16_t>(rings[ring] + i), b1 = static_cast<uint16_t>(rings[ring] + i + 1);
       const uint16_t c = static_cast<uint16_t>(rings[ring + 1] + i), d = static_cast<uint16_t>(rings[ring + 1] + i + 1);
-      const float polar = kPi * (static_cast<float>(ring) + 0.5f) / kSphereRings;
-      const float azimuth = 2 * kPi * (static_cast<float>(i) + 0.5f) / kRoundSegments;
+      const float polar = kPi * (static_cast<float>(ring) + 0.5f) / static_cast<float>(ringCount);
+      const float azimuth = 2 * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
       const Vec3 outward(std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth));
       if (ring > 0) b.triangle(a, b1, d, outward);
-      if (ring < kSphereRings - 1) b.triangle(a, d, c, outward);
+      if (ring < ringCount - 1) b.triangle(a, d, c, outward);
     }
   return b.take();
 }
@@ -175,13 +192,31 @@ MeshData buildPlane() {
 MeshData PrimitiveMeshes::build(MeshKind kind) {
   switch (kind) {
     case MeshKind::box: return buildBox();
-    case MeshKind::cylinder: return buildCylinder();
-    case MeshKind::cone: return buildCone();
-    case MeshKind::sphere: return buildSphere();
+    case MeshKind::cylinder: return buildCylinder(kFine);
+    case MeshKind::cone: return buildCone(kFine);
+    case MeshKind::sphere: return buildSphere(kFine);
     case MeshKind::roofPrism: return buildRoofPrism();
     case MeshKind::plane: return buildPlane();
   }
   return buildBox();
+}
+
+MeshData PrimitiveMeshes::buildShape(int shape) {
+  switch (shape) {
+    case kCoarseCylinder: return buildCylinder(kCoarse);
+    case kCoarseCone: return buildCone(kCoarse);
+    case kCoarseSphere: return buildSphere(kCoarse);
+    default: return build(static_cast<MeshKind>(shape));
+  }
+}
+
+int PrimitiveMeshes::coarseIndexOf(MeshKind kind) {
+  switch (kind) {
+    case MeshKind::cylinder: return kCoarseCylinder;
+    case MeshKind::cone: return kCoarseCone;
+    case MeshKind::sphere: return kCoarseSphere;
+    default: return indexOf(kind);
+  }
 }
 
 }  // namespace ww

@@ -2,7 +2,8 @@
 // out-of-sight renderers left out (but not casters whose shadow falls in
 // view), casters first and mirrored placements in their own run,
 // translucent and faded ones in the blended pass (far to near), and fades
-// that ease in and out only for fadeable objects hiding the player.
+// that ease in and out only for fadeable objects hiding the player; round
+// shapes narrow on screen drawn with their coarse cut.
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -185,6 +186,46 @@ TEST_F(MeshBatcherTest, CullsWhatTheCameraCannotSeeButKeepsShadowsThatReachIt) {
   tower.setCastsShadows(false);
   build();
   EXPECT_EQ(opaque(MeshKind::box).instances.size(), 2u);
+}
+
+TEST_F(MeshBatcherTest, RoundShapesNarrowOnScreenTakeTheirCoarseCut) {
+  // Looking along +z from z = -20, 60 degrees high: a length L at depth d
+  // spans L * 1.73 / (2 d) of the view's height.
+  const Mat4 viewProjection = glm::perspective(glm::radians(60.0f), 16.0f / 9, 0.5f, 1000.0f) *
+                              glm::lookAt(Vec3(0, 10, -20), Vec3(0, 10, 0), Vec3(0, 1, 0));
+  const ViewVolume sight(viewProjection);
+  struct Case {
+    const char* name;
+    MeshKind kind;
+    Vec3 position, scale;
+    bool coarse;
+  };
+  const Case cases[] = {
+      {"near ball", MeshKind::sphere, {0, 10, 0}, Vec3(1), false},
+      {"far ball", MeshKind::sphere, {0, 10, 100}, Vec3(1), true},
+      {"far ball, tall", MeshKind::sphere, {0, 10, 100}, {1, 6, 1}, false},  // its rings span the height
+      {"far lamp post", MeshKind::cylinder, {5, 3, 30}, {0.25f, 6.5f, 0.25f}, true},  // tall, but thin
+      {"far stadium", MeshKind::cylinder, {0, 6, 250}, {32, 12, 32}, false},
+      {"far tree top", MeshKind::cone, {-5, 4, 120}, {2.6f, 3.8f, 2.6f}, true},
+      {"a ball round the eye", MeshKind::sphere, {0, 10, -19.5f}, Vec3(1), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeshRenderer& shape = add(c.name, c.kind, c.position, c.scale);
+    volume = &sight;
+    build();
+    const int coarse = PrimitiveMeshes::coarseIndexOf(c.kind), fine = PrimitiveMeshes::indexOf(c.kind);
+    EXPECT_EQ(batches.opaque[coarse].instances.size(), c.coarse ? 1u : 0u);
+    EXPECT_EQ(batches.opaque[fine].instances.size(), c.coarse ? 0u : 1u);
+    volume = nullptr;  // seen through no camera, nothing is coarse
+    build();
+    EXPECT_EQ(batches.opaque[fine].instances.size(), 1u);
+    shape.setEnabled(false);
+  }
+  add("far crate", MeshKind::box, {0, 10, 400});
+  volume = &sight;
+  build();
+  EXPECT_EQ(opaque(MeshKind::box).instances.size(), 1u);
 }
 
 TEST_F(MeshBatcherTest, NothingFadesWithoutAPlayer) {
