@@ -58,17 +58,17 @@ class ShapeBuilder {
     const Vec3 normal(0, facing, 0);
     const uint16_t center = vertex({0, y, 0}, normal);
     const uint16_t first = ringVertices(y, 0.5f, [&](Vec3) { return normal; });
-    for (int i = 0; i < segments_; ++i)
-      triangle(center, static_cast<uint16_t>(first + i), static_cast<uint16_t>(first + i + 1), normal);
+    for (int i = 0; i < segments_; ++i) triangle(center, around(first, i), around(first, i + 1), normal);
   }
 
   int segments() const { return segments_; }
 
-  // segments() + 1 vertices round a circle (the seam repeats), returning the first.
+  // segments() vertices round a circle, returning the first; nothing on
+  // these shapes changes across the seam, so its vertices are shared.
   template <class NormalAt>
   uint16_t ringVertices(float y, float radius, NormalAt normalAt) {
     const uint16_t first = static_cast<uint16_t>(mesh_.vertices.size());
-    for (int i = 0; i <= segments_; ++i) {
+    for (int i = 0; i < segments_; ++i) {
       const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments_);
       const Vec3 p(std::cos(angle) * radius, y, std::sin(angle) * radius);
       vertex(p, normalAt(p));
@@ -76,7 +76,9 @@ class ShapeBuilder {
     return first;
   }
 
-  void setNormal(uint16_t index, Vec3 normal) { mesh_.vertices[index].normal = normal; }
+  // The i-th vertex of the ring starting at `first`, the seam wrapping round.
+  uint16_t around(uint16_t first, int i) const { return static_cast<uint16_t>(first + i % segments_); }
+
   MeshData take() { return std::move(mesh_); }
 
  private:
@@ -110,8 +112,8 @@ MeshData buildCylinder(Roundness cut) {
   const uint16_t bottom = b.ringVertices(-0.5f, 0.5f, radial);
   const uint16_t top = b.ringVertices(0.5f, 0.5f, radial);
   for (int i = 0; i < segments; ++i) {
-    const uint16_t b0 = static_cast<uint16_t>(bottom + i), b1 = static_cast<uint16_t>(bottom + i + 1);
-    const uint16_t t0 = static_cast<uint16_t>(top + i), t1 = static_cast<uint16_t>(top + i + 1);
+    const uint16_t b0 = b.around(bottom, i), b1 = b.around(bottom, i + 1);
+    const uint16_t t0 = b.around(top, i), t1 = b.around(top, i + 1);
     const float mid = 2 * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
     const Vec3 outward(std::cos(mid), 0, std::sin(mid));
     b.triangle(b0, b1, t1, outward);
@@ -132,7 +134,7 @@ MeshData buildCone(Roundness cut) {
     const float mid = 2 * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
     const Vec3 midNormal(std::cos(mid), 0.5f, std::sin(mid));
     const uint16_t apex = b.vertex({0, 0.5f, 0}, midNormal);
-    b.triangle(static_cast<uint16_t>(base + i), static_cast<uint16_t>(base + i + 1), apex, midNormal);
+    b.triangle(b.around(base, i), b.around(base, i + 1), apex, midNormal);
   }
   b.cap(-0.5f, -1);
   return b.take();
@@ -141,29 +143,28 @@ MeshData buildCone(Roundness cut) {
 MeshData buildSphere(Roundness cut) {
   ShapeBuilder b(cut.segments);
   const int segments = b.segments(), ringCount = cut.rings;
-  std::vector<uint16_t> rings;
-  for (int ring = 0; ring <= ringCount; ++ring) {
+  auto outwards = [](Vec3 p) { return p; };
+  const uint16_t top = b.vertex({0, 0.5f, 0}, {0, 1, 0});
+  std::vector<uint16_t> rings;  // the rings between the poles, top down
+  for (int ring = 1; ring < ringCount; ++ring) {
     const float polar = kPi * static_cast<float>(ring) / static_cast<float>(ringCount);
-    const float y = 0.5f * std::cos(polar), radius = 0.5f * std::sin(polar);
-    rings.push_back(b.ringVertices(y, radius, [](Vec3 p) {
-      const float length = glm::length(p);
-      return length > 0 ? p : Vec3(0, 1, 0);
-    }));
+    rings.push_back(b.ringVertices(0.5f * std::cos(polar), 0.5f * std::sin(polar), outwards));
   }
-  // The pole rings collapse to a point; their normals must still point at the pole.
-  for (int i = 0; i <= segments; ++i) {
-    b.setNormal(static_cast<uint16_t>(rings.front() + i), Vec3(0, 1, 0));
-    b.setNormal(static_cast<uint16_t>(rings.back() + i), Vec3(0, -1, 0));
-  }
-  for (int ring = 0; ring < ringCount; ++ring)
+  const uint16_t bottom = b.vertex({0, -0.5f, 0}, {0, -1, 0});
+  for (int band = 0; band < ringCount; ++band)
     for (int i = 0; i < segments; ++i) {
-      const uint16_t a = static_cast<uint16_t>(rings[ring] + i), b1 = static_cast<uint16_t>(rings[ring] + i + 1);
-      const uint16_t c = static_cast<uint16_t>(rings[ring + 1] + i), d = static_cast<uint16_t>(rings[ring + 1] + i + 1);
-      const float polar = kPi * (static_cast<float>(ring) + 0.5f) / static_cast<float>(ringCount);
+      const float polar = kPi * (static_cast<float>(band) + 0.5f) / static_cast<float>(ringCount);
       const float azimuth = 2 * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
       const Vec3 outward(std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth));
-      if (ring > 0) b.triangle(a, b1, d, outward);
-      if (ring < ringCount - 1) b.triangle(a, d, c, outward);
+      if (band == 0) {
+        b.triangle(top, b.around(rings.front(), i), b.around(rings.front(), i + 1), outward);
+      } else if (band == ringCount - 1) {
+        b.triangle(b.around(rings.back(), i), b.around(rings.back(), i + 1), bottom, outward);
+      } else {
+        const uint16_t upper = rings[static_cast<size_t>(band - 1)], lower = rings[static_cast<size_t>(band)];
+        b.triangle(b.around(upper, i), b.around(upper, i + 1), b.around(lower, i + 1), outward);
+        b.triangle(b.around(upper, i), b.around(lower, i + 1), b.around(lower, i), outward);
+      }
     }
   return b.take();
 }
