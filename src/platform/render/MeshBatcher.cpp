@@ -51,18 +51,18 @@ Mat4 MeshBatcher::placementOf(const MeshRenderer& renderer) {
   return worldOf(renderer.transform()) * affine(renderer.meshOffset(), rotation, renderer.meshScale());
 }
 
-bool MeshBatcher::inView(const MeshRenderer& renderer, const Mat4& m, const BatchView& view) {
-  if (!view.volume) return true;
+MeshBatcher::Sight MeshBatcher::sightOf(const MeshRenderer& renderer, const Mat4& m, const BatchView& view) {
+  if (!view.volume) return Sight::seen;
   const Vec3 center(m[3]);
   const float radius = boundingRadius(m);
-  if (view.volume->reaches(center, radius)) return true;
-  if (!view.shadowsShown || !renderer.castsShadows() || view.towardsSun.y <= 0.05f) return false;
+  if (view.volume->reaches(center, radius)) return Sight::seen;
+  if (!view.shadowsShown || !renderer.castsShadows() || view.towardsSun.y <= 0.05f) return Sight::none;
   // The shadow runs from the object down to the ground along the sun: a
   // sphere round both ends holds it.
   const float top = std::max(center.y + radius, 0.0f);
   const Vec3 onGround = center - view.towardsSun * (top / view.towardsSun.y);
   const Vec3 middle = (center + onGround) * 0.5f;
-  return view.volume->reaches(middle, radius + glm::length(center - onGround) * 0.5f);
+  return view.volume->reaches(middle, radius + glm::length(center - onGround) * 0.5f) ? Sight::shadowOnly : Sight::none;
 }
 
 // The round cut shows in the outline across the shape's axis (and along it
@@ -134,7 +134,8 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
     const Color color = renderer->color();
     if (!(color.a > 0)) continue;  // fully transparent: nothing to draw
     const Mat4 placement = placementOf(*renderer);
-    if (!inView(*renderer, placement, view)) {
+    const Sight sight = sightOf(*renderer, placement, view);
+    if (sight == Sight::none) {
       ++out.culled;
       continue;
     }
@@ -142,15 +143,21 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
     const float alpha = fadeAlpha(*renderer, placement, view, seconds);
     const MeshInstance instance = MeshInstance::make(placement, color, renderer->secondaryColor(),
                                                      meshDetailFromName(renderer->detail()), alpha);
+    const bool translucent = instance.color[3] < 255;
+    if (sight == Sight::shadowOnly && translucent) {  // blended meshes cast no shadow
+      ++out.culled;
+      continue;
+    }
     ++out.visible;
     if (alpha < 1) ++out.faded;
-    if (instance.color[3] < 255) {
+    if (translucent) {
       out.blended[kind].push_back(instance);
       continue;
     }
     const bool mirrored = glm::determinant(glm::mat3(placement)) < 0;
-    const Run run = renderer->castsShadows() ? (mirrored ? kMirroredCasters : kCasters)
-                                             : (mirrored ? kMirroredOthers : kOthers);
+    const Run run = renderer->castsShadows()
+                        ? (mirrored ? kMirroredCasters : sight == Sight::shadowOnly ? kShadowOnlyCasters : kCasters)
+                        : (mirrored ? kMirroredOthers : kOthers);
     runs_[kind][run].push_back(instance);
   }
   fades_.endFrame();
@@ -159,7 +166,10 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
     auto& kindRuns = runs_[kind];
     for (int run = 0; run < kRunCount; ++run) {
       sortForDrawing(kindRuns[run], view.eye, kind == PrimitiveMeshes::indexOf(MeshKind::plane));
-      if (run == kMirroredCasters) batch.mirroredBegin = batch.instances.size();
+      if (run == kMirroredCasters) {
+        batch.mirroredBegin = batch.instances.size();
+        batch.shadowOnlyCount = kindRuns[kShadowOnlyCasters].size();
+      }
       if (run == kMirroredOthers) batch.casterCount = batch.instances.size();
       if (run == kOthers) batch.mirroredEnd = batch.instances.size();
       batch.instances.insert(batch.instances.end(), kindRuns[run].begin(), kindRuns[run].end());

@@ -1,6 +1,7 @@
-// Turns the scene's mesh renderers into per-kind instance lists in one pass:
+// Turns the scene's mesh renderers into per-shape instance lists in one pass:
 // hidden renderers are skipped, so are those the camera cannot see (unless
-// their shadow may fall in view), fadeable ones that stand between the
+// their shadow may fall in view: then they go to a run only the shadow
+// passes draw), fadeable ones that stand between the
 // camera and the player fade (eased over time), translucent colours go to
 // the blended pass, and casters are ordered first for the shadow passes;
 // within each run instances go by detail, then near to far. Round shapes
@@ -47,13 +48,14 @@ class MeshBatcher {
 
  private:
   float fadeAlpha(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view, float seconds);
-  static bool inView(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view);
+  enum class Sight { none, shadowOnly, seen };
+  static Sight sightOf(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view);
   static int shapeFor(MeshKind kind, const Mat4& placement, const BatchView& view);
   static void sortFarToNear(std::vector<MeshInstance>& list, Vec3 eye);
   void sortForDrawing(std::vector<MeshInstance>& run, Vec3 eye, bool flat);
 
-  // The four opaque runs of each kind while a frame is gathered, in their final order.
-  enum Run { kCasters, kMirroredCasters, kMirroredOthers, kOthers, kRunCount };
+  // The opaque runs of each shape while a frame is gathered, in their final order.
+  enum Run { kCasters, kShadowOnlyCasters, kMirroredCasters, kMirroredOthers, kOthers, kRunCount };
   struct Keyed {
     int detail;
     float reach;  // from the eye to the far side of the bounding sphere; flat pieces: minus the height

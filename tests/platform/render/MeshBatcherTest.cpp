@@ -1,6 +1,6 @@
-// Grouping renderers into instance runs: one list per mesh kind, hidden and
+// Grouping renderers into instance runs: one list per shape, hidden and
 // out-of-sight renderers left out (but not casters whose shadow falls in
-// view), casters first and mirrored placements in their own run,
+// view: those go to a run of their own), casters first and mirrored placements in their own run,
 // translucent and faded ones in the blended pass (far to near), and fades
 // that ease in and out only for fadeable objects hiding the player; round
 // shapes narrow on screen drawn with their coarse cut.
@@ -96,6 +96,7 @@ TEST_F(MeshBatcherTest, OrdersCastersThenMirroredThenTheRest) {
   ASSERT_EQ(boxes.instances.size(), 5u);
   auto x = [&](size_t i) { return boxes.instances[i].position().x; };
   EXPECT_EQ(boxes.casterCount, 3u);
+  EXPECT_EQ(boxes.shadowOnlyCount, 0u);
   EXPECT_EQ(boxes.mirroredBegin, 2u);
   EXPECT_EQ(boxes.mirroredEnd, 4u);
   EXPECT_EQ(x(0), 0);
@@ -182,7 +183,20 @@ TEST_F(MeshBatcherTest, CullsWhatTheCameraCannotSeeButKeepsShadowsThatReachIt) {
   EXPECT_EQ(batches.culled, 3u);
   shadowsShown = true;
   build();
-  EXPECT_EQ(opaque(MeshKind::box).instances.size(), 3u) << "the tower's shadow lies in view";
+  const OpaqueBatch& boxes = opaque(MeshKind::box);
+  ASSERT_EQ(boxes.instances.size(), 3u) << "the tower's shadow lies in view";
+  // The tower casts with the others, in a run of its own the opaque pass leaves out.
+  EXPECT_EQ(boxes.casterCount, 3u);
+  EXPECT_EQ(boxes.shadowOnlyCount, 1u);
+  EXPECT_EQ(boxes.mirroredBegin, 3u);
+  EXPECT_EQ(boxes.instances[2].position(), Vec3(0, 30, -60));
+  EXPECT_EQ(batches.culled, 2u);
+  tower.setColor({1, 1, 1, 0.5f});  // a translucent mesh casts no shadow: nothing of it would show
+  build();
+  EXPECT_EQ(boxes.instances.size(), 2u);
+  EXPECT_TRUE(blended(MeshKind::box).empty());
+  EXPECT_EQ(batches.culled, 3u);
+  tower.setColor({1, 1, 1, 1});
   tower.setCastsShadows(false);
   build();
   EXPECT_EQ(opaque(MeshKind::box).instances.size(), 2u);
