@@ -67,7 +67,7 @@ MeshBatcher::Sight MeshBatcher::sightOf(const MeshRenderer& renderer, const Mat4
 
 // The round cut shows in the outline across the shape's axis (and along it
 // for a sphere); seen no wider than kCoarseBelow of the view's height, the
-// coarse cut strays from the fine one by a third of a pixel at most.
+// coarse cut strays from the fine one by under half a pixel.
 int MeshBatcher::shapeFor(MeshKind kind, const Mat4& m, const BatchView& view) {
   const int fine = PrimitiveMeshes::indexOf(kind), coarse = PrimitiveMeshes::coarseIndexOf(kind);
   if (coarse == fine || !view.volume) return fine;

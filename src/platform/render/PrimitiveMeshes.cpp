@@ -16,8 +16,9 @@ constexpr float kPi = 3.14159265358979f;
 // pole to pole (spheres only). The fine cut is coarse enough that a city of
 // thousands of round props stays cheap to transform on a software
 // rasteriser and fine enough to read as round up close; the coarse cut
-// leaves a sphere a third of the vertices and strays from the fine outline
-// by under 6% of the radius, which is under half a pixel on what it draws.
+// (steps of 45 degrees round and 30 pole to pole, not 22.5 and 18) lies
+// inside the fine one by at most 8% of the radius: under half a pixel on
+// what it is drawn for.
 struct Roundness {
   int segments;
   int rings;
