@@ -139,7 +139,6 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
       ++out.culled;
       continue;
     }
-    const int kind = shapeFor(renderer->mesh(), placement, view);
     const float alpha = fadeAlpha(*renderer, placement, view, seconds);
     const MeshInstance instance = MeshInstance::make(placement, color, renderer->secondaryColor(),
                                                      meshDetailFromName(renderer->detail()), alpha);
@@ -150,15 +149,18 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
     }
     ++out.visible;
     if (alpha < 1) ++out.faded;
+    // Blended lists keep each kind's own shape: they are few, and their
+    // drawing order (kind by kind) decides what shows through what.
     if (translucent) {
-      out.blended[kind].push_back(instance);
+      out.blended[PrimitiveMeshes::indexOf(renderer->mesh())].push_back(instance);
       continue;
     }
+    const int shape = shapeFor(renderer->mesh(), placement, view);
     const bool mirrored = glm::determinant(glm::mat3(placement)) < 0;
     const Run run = renderer->castsShadows()
                         ? (mirrored ? kMirroredCasters : sight == Sight::shadowOnly ? kShadowOnlyCasters : kCasters)
                         : (mirrored ? kMirroredOthers : kOthers);
-    runs_[kind][run].push_back(instance);
+    runs_[shape][run].push_back(instance);
   }
   fades_.endFrame();
   for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {

@@ -4,8 +4,8 @@
 // passes draw), fadeable ones that stand between the
 // camera and the player fade (eased over time), translucent colours go to
 // the blended pass, and casters are ordered first for the shadow passes;
-// within each run instances go by detail, then near to far. Round shapes
-// small on screen go to the lists of their coarse cut.
+// within each run instances go by detail, then near to far. Opaque round
+// shapes small on screen go to the lists of their coarse cut.
 #pragma once
 #include <optional>
 #include <vector>

@@ -236,6 +236,14 @@ TEST_F(MeshBatcherTest, RoundShapesNarrowOnScreenTakeTheirCoarseCut) {
     EXPECT_EQ(batches.opaque[fine].instances.size(), 1u);
     shape.setEnabled(false);
   }
+  // Blended meshes keep their kind's list: the kinds' order decides what shows through what.
+  MeshRenderer& glassBall = add("far glass ball", MeshKind::sphere, {0, 10, 100});
+  glassBall.setColor({1, 1, 1, 0.5f});
+  volume = &sight;
+  build();
+  EXPECT_EQ(blended(MeshKind::sphere).size(), 1u);
+  EXPECT_TRUE(batches.blended[PrimitiveMeshes::kCoarseSphere].empty());
+  glassBall.setEnabled(false);
   add("far crate", MeshKind::box, {0, 10, 400});
   volume = &sight;
   build();
