@@ -67,13 +67,16 @@ MeshBatcher::Sight MeshBatcher::sightOf(const MeshRenderer& renderer, const Mat4
 
 // The round cut shows in the outline across the shape's axis (and along it
 // for a sphere); seen no wider than kCoarseBelow of the view's height, the
-// coarse cut strays from the fine one by under half a pixel.
+// coarse cut strays from the fine one by under half a pixel, and so does the
+// tiny sphere below kTinyBelow.
 int MeshBatcher::shapeFor(MeshKind kind, const Mat4& m, const BatchView& view) {
   const int fine = PrimitiveMeshes::indexOf(kind), coarse = PrimitiveMeshes::coarseIndexOf(kind);
   if (coarse == fine || !view.volume) return fine;
   float across = std::max(glm::length(Vec3(m[0])), glm::length(Vec3(m[2])));
   if (kind == MeshKind::sphere) across = std::max(across, glm::length(Vec3(m[1])));
-  return view.volume->shareOfHeight(Vec3(m[3]), boundingRadius(m), across) <= kCoarseBelow ? coarse : fine;
+  const float share = view.volume->shareOfHeight(Vec3(m[3]), boundingRadius(m), across);
+  if (share <= kTinyBelow) return PrimitiveMeshes::tinyIndexOf(kind);
+  return share <= kCoarseBelow ? coarse : fine;
 }
 
 Vec3 MeshBatcher::sightPoint(const GameObject& player) {

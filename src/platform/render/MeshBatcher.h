@@ -33,8 +33,10 @@ struct BatchView {
 class MeshBatcher {
  public:
   // Round shapes no wider on screen than this share of the view's height
-  // (12 pixels of Medium's 612) are drawn with their coarse cut.
+  // (12 pixels of Medium's 612) are drawn with their coarse cut, and
+  // spheres no wider than kTinyBelow (6 pixels) with the tiny one.
   static constexpr float kCoarseBelow = 0.02f;
+  static constexpr float kTinyBelow = 0.01f;
 
   // `seconds` is the real time since the last frame (fades ease by it).
   void build(const std::vector<MeshRenderer*>& renderers, const BatchView& view, float seconds, MeshBatches& out);

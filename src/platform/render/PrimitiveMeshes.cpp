@@ -25,6 +25,7 @@ struct Roundness {
 };
 constexpr Roundness kFine{16, 10};
 constexpr Roundness kCoarse{8, 6};
+constexpr Roundness kTiny{8, 4};  // 45 degrees a step both ways: inside the fine one by 12% of the radius
 
 class ShapeBuilder {
  public:
@@ -208,6 +209,7 @@ MeshData PrimitiveMeshes::buildShape(int shape) {
     case kCoarseCylinder: return buildCylinder(kCoarse);
     case kCoarseCone: return buildCone(kCoarse);
     case kCoarseSphere: return buildSphere(kCoarse);
+    case kTinySphere: return buildSphere(kTiny);
     default: return build(static_cast<MeshKind>(shape));
   }
 }
@@ -220,5 +222,7 @@ int PrimitiveMeshes::coarseIndexOf(MeshKind kind) {
     default: return indexOf(kind);
   }
 }
+
+int PrimitiveMeshes::tinyIndexOf(MeshKind kind) { return kind == MeshKind::sphere ? kTinySphere : coarseIndexOf(kind); }
 
 }  // namespace ww

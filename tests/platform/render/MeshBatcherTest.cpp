@@ -202,7 +202,7 @@ TEST_F(MeshBatcherTest, CullsWhatTheCameraCannotSeeButKeepsShadowsThatReachIt) {
   EXPECT_EQ(opaque(MeshKind::box).instances.size(), 2u);
 }
 
-TEST_F(MeshBatcherTest, RoundShapesNarrowOnScreenTakeTheirCoarseCut) {
+TEST_F(MeshBatcherTest, RoundShapesNarrowOnScreenTakeACoarserCut) {
   // Looking along +z from z = -20, 60 degrees high: a length L at depth d
   // spans L * 1.73 / (2 d) of the view's height.
   const Mat4 viewProjection = glm::perspective(glm::radians(60.0f), 16.0f / 9, 0.5f, 1000.0f) *
@@ -212,28 +212,30 @@ TEST_F(MeshBatcherTest, RoundShapesNarrowOnScreenTakeTheirCoarseCut) {
     const char* name;
     MeshKind kind;
     Vec3 position, scale;
-    bool coarse;
+    int shape;
   };
+  const int fine = -1;  // the kind's own shape
   const Case cases[] = {
-      {"near ball", MeshKind::sphere, {0, 10, 0}, Vec3(1), false},
-      {"far ball", MeshKind::sphere, {0, 10, 100}, Vec3(1), true},
-      {"far ball, tall", MeshKind::sphere, {0, 10, 100}, {1, 6, 1}, false},  // its rings span the height
-      {"far lamp post", MeshKind::cylinder, {5, 3, 30}, {0.25f, 6.5f, 0.25f}, true},  // tall, but thin
-      {"far stadium", MeshKind::cylinder, {0, 6, 250}, {32, 12, 32}, false},
-      {"far tree top", MeshKind::cone, {-5, 4, 120}, {2.6f, 3.8f, 2.6f}, true},
-      {"a ball round the eye", MeshKind::sphere, {0, 10, -19.5f}, Vec3(1), false},
+      {"near ball", MeshKind::sphere, {0, 10, 0}, Vec3(1), fine},
+      {"ball further off", MeshKind::sphere, {0, 10, 40}, Vec3(1), PrimitiveMeshes::kCoarseSphere},
+      {"far ball", MeshKind::sphere, {0, 10, 100}, Vec3(1), PrimitiveMeshes::kTinySphere},
+      {"far ball, tall", MeshKind::sphere, {0, 10, 100}, {1, 6, 1}, fine},  // its rings span the height
+      {"lamp post", MeshKind::cylinder, {5, 3, 30}, {0.25f, 6.5f, 0.25f}, PrimitiveMeshes::kCoarseCylinder},  // tall, but thin
+      {"far stadium", MeshKind::cylinder, {0, 6, 250}, {32, 12, 32}, fine},
+      {"far tree top", MeshKind::cone, {-5, 4, 120}, {2.6f, 3.8f, 2.6f}, PrimitiveMeshes::kCoarseCone},
+      {"a ball round the eye", MeshKind::sphere, {0, 10, -19.5f}, Vec3(1), fine},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MeshRenderer& shape = add(c.name, c.kind, c.position, c.scale);
     volume = &sight;
     build();
-    const int coarse = PrimitiveMeshes::coarseIndexOf(c.kind), fine = PrimitiveMeshes::indexOf(c.kind);
-    EXPECT_EQ(batches.opaque[coarse].instances.size(), c.coarse ? 1u : 0u);
-    EXPECT_EQ(batches.opaque[fine].instances.size(), c.coarse ? 0u : 1u);
+    const int expected = c.shape == fine ? PrimitiveMeshes::indexOf(c.kind) : c.shape;
+    for (int s = 0; s < PrimitiveMeshes::kMeshKindCount; ++s)
+      EXPECT_EQ(batches.opaque[s].instances.size(), s == expected ? 1u : 0u) << "shape " << s;
     volume = nullptr;  // seen through no camera, nothing is coarse
     build();
-    EXPECT_EQ(batches.opaque[fine].instances.size(), 1u);
+    EXPECT_EQ(batches.opaque[PrimitiveMeshes::indexOf(c.kind)].instances.size(), 1u);
     shape.setEnabled(false);
   }
   // Blended meshes keep their kind's list: the kinds' order decides what shows through what.
@@ -242,7 +244,7 @@ TEST_F(MeshBatcherTest, RoundShapesNarrowOnScreenTakeTheirCoarseCut) {
   volume = &sight;
   build();
   EXPECT_EQ(blended(MeshKind::sphere).size(), 1u);
-  EXPECT_TRUE(batches.blended[PrimitiveMeshes::kCoarseSphere].empty());
+  EXPECT_TRUE(batches.blended[PrimitiveMeshes::kTinySphere].empty());
   glassBall.setEnabled(false);
   add("far crate", MeshKind::box, {0, 10, 400});
   volume = &sight;

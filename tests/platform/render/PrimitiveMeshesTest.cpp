@@ -38,6 +38,7 @@ const Expected kShapes[] = {
     {PrimitiveMeshes::kCoarseCylinder, "coarse cylinder", {0.5f, 0.5f, 0.5f}, kPi * 0.25f, 0.09f},
     {PrimitiveMeshes::kCoarseCone, "coarse cone", {0.5f, 0.5f, 0.5f}, kPi * 0.25f / 3, 0.03f},
     {PrimitiveMeshes::kCoarseSphere, "coarse sphere", {0.5f, 0.5f, 0.5f}, kPi / 6, 0.12f},
+    {PrimitiveMeshes::kTinySphere, "tiny sphere", {0.5f, 0.5f, 0.5f}, kPi / 6, 0.2f},
 };
 
 float signedVolume(const MeshData& mesh) {
@@ -89,8 +90,13 @@ TEST(PrimitiveMeshes, RoundKindsHaveACoarseCutOfHalfTheTrianglesAndTheRestKeepTh
     EXPECT_LE(PrimitiveMeshes::buildShape(coarse).triangleCount() * 2, PrimitiveMeshes::build(kind).triangleCount());
     EXPECT_LT(PrimitiveMeshes::buildShape(coarse).vertices.size(), PrimitiveMeshes::build(kind).vertices.size());
   }
-  for (MeshKind kind : {MeshKind::box, MeshKind::roofPrism, MeshKind::plane})
+  const MeshData tinySphere = PrimitiveMeshes::buildShape(PrimitiveMeshes::tinyIndexOf(MeshKind::sphere));
+  EXPECT_LT(tinySphere.triangleCount(), PrimitiveMeshes::buildShape(PrimitiveMeshes::kCoarseSphere).triangleCount());
+  EXPECT_EQ(PrimitiveMeshes::tinyIndexOf(MeshKind::cone), PrimitiveMeshes::coarseIndexOf(MeshKind::cone));
+  for (MeshKind kind : {MeshKind::box, MeshKind::roofPrism, MeshKind::plane}) {
     EXPECT_EQ(PrimitiveMeshes::coarseIndexOf(kind), PrimitiveMeshes::indexOf(kind));
+    EXPECT_EQ(PrimitiveMeshes::tinyIndexOf(kind), PrimitiveMeshes::indexOf(kind));
+  }
   EXPECT_EQ(PrimitiveMeshes::buildShape(PrimitiveMeshes::indexOf(MeshKind::sphere)).vertices.size(),
             PrimitiveMeshes::build(MeshKind::sphere).vertices.size());
 }
