@@ -9,7 +9,8 @@
 // come back to the page once the game's frames end: a --screenshot or a
 // --record is kept in window.whirlwindFiles and offered as a download, and a
 // recording is also kept in the page's storage, so a later ?replay=NAME
-// plays it back.
+// plays it back. The game is laid out for a landscape screen: a phone held
+// upright is asked to turn, and the game holds still until it does.
 "use strict";
 
 function commandLineFromAddress(search) {
@@ -123,6 +124,19 @@ function inPortuguese() {
   if (asked >= 0) return Module.arguments[asked + 1] === "pt";
   return (navigator.language || "").toLowerCase().startsWith("pt");
 }
+
+// A phone (a coarse pointer) held upright: the notice covers the page, and
+// the game, asking window.whirlwindTurnedAway each frame, holds still as it
+// does when the page is hidden.
+const uprightPhone = window.matchMedia("(orientation: portrait) and (pointer: coarse)");
+window.whirlwindTurnedAway = () => uprightPhone.matches;
+function showTurnNotice() {
+  document.getElementById("turn-text").textContent =
+      inPortuguese() ? "Gire o celular para jogar na horizontal" : "Turn your phone sideways to play";
+  document.getElementById("turn").hidden = !uprightPhone.matches;
+}
+uprightPhone.addEventListener("change", showTurnNotice);
+showTurnNotice();
 
 // Called by the game when the browser refuses to keep its progress (storage full or disabled).
 window.whirlwindCannotSave = () => {

@@ -6,8 +6,9 @@
 // on the same saved state, and starts with no network after one visit; runs
 // the command line's scripts and recordings as the native build does, is
 // played by touch (a tap on the menu, a drag that steers, a second finger
-// and a button that do not), pauses and mutes when hidden, takes the
-// gamepad and the sound settings, and draws what the native renderer draws.
+// and a button that do not), pauses and mutes when hidden or held upright,
+// takes the gamepad and the sound settings, and draws what the native
+// renderer draws. The phone is held sideways, as the game is laid out.
 // Run by ./test after build-web/ is built:
 //   node --test tests/web/browser.test.mjs
 // WW_WEB_DIR (build-web) and WW_NATIVE (build/whirlwind) name the builds.
@@ -64,7 +65,7 @@ after(async () => {
 });
 
 async function phone(locale = "en-US", on = browser, serviceWorkers = "allow") {
-  const context = await on.newContext({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true,
+  const context = await on.newContext({ viewport: { width: 640, height: 360 }, deviceScaleFactor: 2, hasTouch: true,
                                         isMobile: true, locale, serviceWorkers });
   context.setDefaultTimeout(90_000);  // a busy two-core machine loads the page slowly
   return context;
@@ -155,7 +156,7 @@ test("sound starts with the first tap, and a page that cannot save says so, as d
     await page.goto(`${origin}/?scene=Main&today=2026-03-07`);
     await page.waitForFunction(() => (window.whirlwindSoundState?.() ?? []).length > 0, null, { timeout: 30_000 });
     // Headless Chromium does not always hold sound back until a gesture, so only "running after the tap" is checked.
-    await page.touchscreen.tap(180, 600);
+    await page.touchscreen.tap(320, 320);
     await page.waitForFunction(() => window.whirlwindSoundState()[0] === "running", null, { timeout: 5000 });
     await page.waitForSelector("#cannot-save", { timeout: 5000 });
     assert.equal(await page.textContent("#cannot-save"), "Progress cannot be saved in this browser.");
@@ -174,7 +175,7 @@ test("the page draws the menu on a phone-sized canvas at the device's pixel rati
     await page.goto(`${origin}/?scene=Main&today=2026-03-07`);
     assert.ok((await menuDrawn(page)) >= 20, `${locale}: the canvas shows a drawn menu`);
     const size = await page.evaluate(() => [canvas.width, canvas.height]);
-    assert.deepEqual(size, [720, 1280], "the canvas is the viewport in device pixels");
+    assert.deepEqual(size, [1280, 720], "the canvas is the viewport in device pixels");
     assert.deepEqual(errors, []);
     await context.close();
   }
@@ -325,9 +326,9 @@ async function menuReady(page) {
   await page.goto(`${origin}/?seed=7&today=2026-03-07`);
   await menuDrawn(page);
   await settle(page, (status) => status.scene === "Main" && status.time > 1.5, "the menu after the start-up scene");
-  await page.touchscreen.tap(180, 425);  // "Collect!"
+  await page.touchscreen.tap(320, 268);  // "Collect!"
   await page.waitForTimeout(700);
-  await page.touchscreen.tap(255, 419);  // "Not now"
+  await page.touchscreen.tap(395, 262);  // "Not now"
   await page.waitForTimeout(700);
 }
 
@@ -336,35 +337,35 @@ test("a tap on the menu starts City, a drag from mid-screen steers and wrecks, a
   const context = await phone();
   const page = await context.newPage();
   await menuReady(page);
-  await page.touchscreen.tap(265, 267);  // the City card
+  await page.touchscreen.tap(550, 127);  // the City card
   await settle(page, (status) => status.scene === "City" && status.tornado, "City with its tornado");
   const start = await matchStatus(page);
   const touch = fingers(page, context);
 
-  await touch.down([[180, 320, 1]]);  // mid-screen, where a put-away menu button lies
-  for (let step = 1; step <= 6; ++step) await touch.move([[180 - 10 * step, 320, 1]]);
+  await touch.down([[320, 180, 1]]);  // mid-screen, where a put-away menu button lies
+  for (let step = 1; step <= 6; ++step) await touch.move([[320 - 10 * step, 180, 1]]);
   await settle(page, (status) => status.stick[0] < -0.5, "the stick planted mid-screen pulled left");
   const held = (await matchStatus(page)).stick;
-  await touch.down([[180, 320, 1], [300, 150, 2]]);  // a second finger lands and drags
-  await touch.move([[180 - 60, 320, 1], [340, 100, 2]]);
+  await touch.down([[320, 180, 1], [480, 90, 2]]);  // a second finger lands and drags
+  await touch.move([[320 - 60, 180, 1], [520, 60, 2]]);
   await page.waitForTimeout(300);
   assert.deepEqual((await matchStatus(page)).stick, held, "a second finger leaves the first one's stick");
-  await touch.up([[340, 100, 2]]);
+  await touch.up([[520, 60, 2]]);
   await page.waitForTimeout(300);
   assert.deepEqual((await matchStatus(page)).stick, held, "lifting the second finger leaves it too");
   await settle(page, (status) => status.destroyed > 0, "destruction");
-  await touch.up([[120, 320, 1]]);
+  await touch.up([[260, 180, 1]]);
   const steered = await matchStatus(page);
   assert.ok(Math.hypot(steered.tornado[0] - start.tornado[0], steered.tornado[1] - start.tornado[1]) > 2, "the tornado moved");
   assert.ok(steered.percent > start.percent);
   await settle(page, (status) => status.stick[0] === 0 && status.stick[1] === 0, "the stick let go");
 
   // A press on the pause button dragged off it neither steers nor pauses.
-  await touch.down([[321, 37, 3]]);
-  for (let step = 1; step <= 4; ++step) await touch.move([[321 - 20 * step, 37 + 30 * step, 3]]);
+  await touch.down([[602, 37, 3]]);
+  for (let step = 1; step <= 4; ++step) await touch.move([[602 - 20 * step, 37 + 30 * step, 3]]);
   await page.waitForTimeout(300);
   assert.deepEqual((await matchStatus(page)).stick, [0, 0], "a touch on a button does not steer");
-  await touch.up([[241, 157, 3]]);
+  await touch.up([[522, 157, 3]]);
   const before = (await matchStatus(page)).time;
   await page.waitForTimeout(500);
   assert.ok((await matchStatus(page)).time > before, "the match goes on");
@@ -388,20 +389,20 @@ test("a hidden page pauses and mutes, the gamepad steers, and the sound switches
   const page = await context.newPage();
   await menuReady(page);
   // The settings: music switched off and on, the volume slider pulled down by its knob, effects switched off.
-  await page.touchscreen.tap(329, 25);
+  await page.touchscreen.tap(609, 25);
   await page.waitForTimeout(700);
-  await page.touchscreen.tap(306, 326);
+  await page.touchscreen.tap(446, 169);
   await settle(page, (status) => status.sound.music === 0, "the music switched off");
-  await page.touchscreen.tap(306, 326);
+  await page.touchscreen.tap(446, 169);
   await settle(page, (status) => status.sound.music === 1, "the music switched on");
   const touch = fingers(page, context);
-  await touch.down([[340, 370, 1]]);  // the knob's centre, at the track's end at full volume
-  for (let step = 1; step <= 5; ++step) await touch.move([[340 - 25 * step, 370, 1]]);
-  await touch.up([[215, 370, 1]]);
+  await touch.down([[480, 213, 1]]);  // the knob's centre, at the track's end at full volume
+  for (let step = 1; step <= 5; ++step) await touch.move([[480 - 25 * step, 213, 1]]);
+  await touch.up([[355, 213, 1]]);
   await settle(page, (status) => status.sound.music > 0.3 && status.sound.music < 0.7, "the music turned down");
-  await page.touchscreen.tap(130, 326);
+  await page.touchscreen.tap(270, 169);
   await settle(page, (status) => status.sound.effects === false, "the effects switched off");
-  await page.touchscreen.tap(343, 239);  // close the settings
+  await page.touchscreen.tap(484, 82);  // close the settings
   await page.waitForTimeout(500);
 
   // Into City by the address, where the pad steers and hiding the page stops the clock and the sound.
@@ -423,6 +424,26 @@ test("a hidden page pauses and mutes, the gamepad steers, and the sound switches
   const shownAt = (await matchStatus(page)).time;
   await page.waitForTimeout(400);
   assert.ok((await matchStatus(page)).time > shownAt, "the game goes on once shown");
+  await context.close();
+});
+
+test("a phone held upright is asked to turn, and the game stands still until it is turned back", async () => {
+  const context = await phone("pt-BR");
+  const page = await context.newPage();
+  await page.goto(`${origin}/?scene=City&seed=7&today=2026-03-07`);
+  await settle(page, (status) => status.tornado && status.time > 0.5, "City under way");
+  assert.equal(await page.isVisible("#turn"), false, "no notice on a phone held sideways");
+  await page.setViewportSize({ width: 360, height: 640 });
+  await page.waitForSelector("#turn", { state: "visible", timeout: 10_000 });
+  assert.equal(await page.textContent("#turn"), "Gire o celular para jogar na horizontal");
+  await settle(page, (status) => status.sound.master === 0, "muted while upright");
+  const uprightAt = (await matchStatus(page)).time;
+  await page.waitForTimeout(600);
+  assert.equal((await matchStatus(page)).time, uprightAt, "the game stands still while upright");
+  await page.setViewportSize({ width: 640, height: 360 });
+  await page.waitForSelector("#turn", { state: "hidden", timeout: 10_000 });
+  await settle(page, (status) => status.sound.master === 1, "the sound back");
+  await settle(page, (status) => status.time > uprightAt, "the game going again");
   await context.close();
 });
 
@@ -471,9 +492,9 @@ test("the page draws the menu and a match as the native renderer does, in both l
   try {
     // All the native pictures in one virtual screen, each at the page's canvas size.
     const runs = shots.map(({ lang, scene, name }) =>
-      `"${native}" --scene ${scene} --lang ${lang} --seed 7 --today 2026-03-07 --frames ${kFrames} --window-size 720x1280 ` +
+      `"${native}" --scene ${scene} --lang ${lang} --seed 7 --today 2026-03-07 --frames ${kFrames} --window-size 1280x720 ` +
       `--prefs "${join(folder, name)}.sqlite3" --screenshot "${join(folder, name)}" > /dev/null 2>&1 || exit 1`).join("\n");
-    const nativeShots = promisify(execFile)("xvfb-run", ["-a", "-s", "-screen 0 800x1400x24", "sh", "-c", runs]);
+    const nativeShots = promisify(execFile)("xvfb-run", ["-a", "-s", "-screen 0 1400x800x24", "sh", "-c", runs]);
     const inPage = {};
     for (const { lang, scene, name } of shots) {
       await pageRun(page, `prefs=shot-${name}&scene=${scene}&lang=${lang}&seed=7&today=2026-03-07&frames=${kFrames}&screenshot=${name}`);

@@ -45,7 +45,7 @@ const LootBoxScreen::Rarity& LootBoxScreen::legendary() {
 }
 
 Json LootBoxScreen::overlay() {
-  Json card = Widgets::panel("cartaoBaus", "CartaoBaus", Place::at(0.5, 0.5, kWidth, kHeight, 0, StatusBar::kHeight / 2), Palette::card,
+  Json card = Widgets::panel("cartaoBaus", "CartaoBaus", Place::at(0.5, 0.5, kWidth, kHeight, 0, OverlayCard::kDrop), Palette::card,
                              Json::array({selection(), display(common()), display(epic()), display(legendary())}));
   return Widgets::overlay(MenuIds::boxScreen, "PainelBaus", card);
 }

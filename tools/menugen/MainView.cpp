@@ -34,7 +34,9 @@ Json MainView::navigation() {
                          Json::array({Widgets::select(), Widgets::open(MenuIds::boxScreen)}), boxesExtras());
   Json shop = navButton("btnLoja", 2, "icon/shop", {"Loja", "Shop"},
                         Json::array({Widgets::select(), SceneJson::call(MenuIds::systems, "ScriptCompraSkins", "IniciarLoja"),
-                                     SceneJson::call(MenuIds::menu, "TimeLineManager", "IrParaLoja")}));
+                                     SceneJson::call(MenuIds::menu, "TimeLineManager", "IrParaLoja"),
+                                     // the shop's buttons line the bottom edge, where the banner is
+                                     SceneJson::call(MenuIds::services, "GoogleAd", "FecharAd")}));
   Json perks = navButton("btnPerks", 3, "perk/speed", {"Perks", "Perks"},
                          Json::array({Widgets::select(), Widgets::open(MenuIds::perkScreen)}));
   Json components = Json::array({Place::at(0, 0.5, kNavWidth, 4 * kNavHeight + 3 * kNavGap, 20, 40).json(),

@@ -1,5 +1,6 @@
-// Overlay cards: placed below the status bar so it never hides their
-// titles or close buttons.
+// Overlay cards: placed between the status bar, which must never hide their
+// titles or close buttons, and the banner, which must never hide their
+// bottom buttons.
 #include "OverlayCard.h"
 
 #include "Palette.h"
@@ -15,7 +16,7 @@ Json OverlayCard::card(const std::string& id, double width, double height, const
   Json all = Json::array({Widgets::caption("", Place::at(0.5, 0, titleWidth, 60, 0, 14), title, 40)});
   for (Json& c : children) all.push_back(std::move(c));
   if (!closeId.empty()) all.push_back(closeButton(closeId));
-  return Widgets::panel(id, id.empty() ? "Cartao" : id, Place::at(0.5, 0.5, width, height, 0, StatusBar::kHeight / 2),
+  return Widgets::panel(id, id.empty() ? "Cartao" : id, Place::at(0.5, 0.5, width, height, 0, OverlayCard::kDrop),
                         Palette::card, all);
 }
 

@@ -14,6 +14,7 @@
 #include "game/GameSetup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ads/AdProvider.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/scene_data/JsonSceneSource.h"
@@ -30,8 +31,15 @@ constexpr const char* kNoSceneFiles = "/nonexistent/menugen";  // only the scene
 struct ScreenSize {
   const char* name;
   float width, height;
+  bool roomAboveBanner;  // whether the overlay cards fit between the status bar and the banner
 };
-constexpr ScreenSize kScreens[] = {{"16:9", 1920, 1080}, {"4:3", 1024, 768}, {"tall phone", 2340, 1080}};
+// On the tall phone the canvas is 652 units high: the 530-unit overlay cards
+// below the 96-unit status bar reach 20-25 units into the 90-pixel banner.
+constexpr ScreenSize kScreens[] = {
+    {"16:9", 1920, 1080, true}, {"small 16:9", 960, 540, true}, {"4:3", 1024, 768, true}, {"tall phone", 2340, 1080, false}};
+
+// The one view that takes the banner down while it shows (its path in the scene).
+constexpr const char* kBannerFreeView = "/TelaLoja/";
 
 // Components that write the label on their own object.
 const std::set<std::string> kSelfWritingTypes = {"GameVersionText", "CarregarRecordeTempo"};
@@ -108,6 +116,15 @@ struct CheckGame {
   ww::Game game;
 };
 
+// Presses a button of the running scene and lets the press take effect.
+bool press(ww::Engine& engine, const char* id) {
+  ww::GameObject* object = engine.findById(id);
+  ww::Button* button = object ? object->getComponent<ww::Button>() : nullptr;
+  if (!button || !button->click()) return false;
+  for (int frame = 0; frame < 60; ++frame) engine.tick(1.0f / 60.0f);
+  return true;
+}
+
 void eachLiveObject(ww::GameObject& object, const std::string& path,
                     const std::function<void(ww::GameObject&, const std::string&)>& visit) {
   const std::string here = path + "/" + object.name();
@@ -132,8 +149,23 @@ bool SceneCheck::checkLoadsAndRuns(std::vector<std::string>& out) const {
     return false;
   }
   for (int frame = 0; frame < 120; ++frame) check.game.engine().tick(1.0f / 60.0f);
+  checkBannerLeavesTheShop(check.game.engine(), out);
   for (const std::string& e : log.errors) out.push_back("error while running: " + e);
   return true;
+}
+
+// The shop's buttons sit along the bottom edge, where the menu's banner is:
+// opening the shop takes the banner down and leaving it puts it back.
+void SceneCheck::checkBannerLeavesTheShop(ww::Engine& engine, std::vector<std::string>& out) {
+  const ww::AdProvider* ads = engine.service<ww::AdProvider>();
+  if (!ads || ads->visibleBanners().empty()) {
+    out.push_back("the menu shows no banner");
+    return;
+  }
+  if (!press(engine, "btnLoja")) out.push_back("the shop button cannot be pressed");
+  else if (!ads->visibleBanners().empty()) out.push_back("the banner stays over the shop's buttons");
+  if (!press(engine, "btnVoltarLoja")) out.push_back("the shop's back button cannot be pressed");
+  else if (ads->visibleBanners().empty()) out.push_back("the banner does not come back after the shop");
 }
 
 void SceneCheck::checkTexts(std::vector<std::string>& out) const {
@@ -176,8 +208,11 @@ void SceneCheck::checkLayout(std::vector<std::string>& out) const {
   for (const Json& o : opened["objects"])
     if (ww::GameObject* root = engine.findById(o.value("id", ""))) roots.push_back(root);
 
+  ww::AdProvider* ads = engine.service<ww::AdProvider>();
   for (const ScreenSize& screen : kScreens) {
     for (ww::Canvas* canvas : engine.findAll<ww::Canvas>()) canvas->setScreenSize(screen.width, screen.height);
+    if (ads) ads->setScreenSize(static_cast<int>(screen.width), static_cast<int>(screen.height));
+    const float bannerHeight = ads ? static_cast<float>(ads->smartBannerHeight()) : 0.0f;
     for (ww::GameObject* root : roots) {
       eachLiveObject(*root, "", [&](ww::GameObject& object, const std::string& path) {
         const ww::RectLayout* layout = object.getComponent<ww::RectLayout>();
@@ -191,6 +226,9 @@ void SceneCheck::checkLayout(std::vector<std::string>& out) const {
           out.push_back(fmt::format("{}: off the {} screen ({:.0f}, {:.0f}, {:.0f} x {:.0f})", path, screen.name, r.x, r.y,
                                     r.width, r.height));
         if (!object.getComponent<ww::Button>()) return;
+        if (screen.roomAboveBanner && r.bottom() > bounds.bottom() - bannerHeight + slack &&
+            path.find(kBannerFreeView) == std::string::npos)
+          out.push_back(fmt::format("{}: a button under the banner on the {} screen", path, screen.name));
         const float units = canvas->scaleFactor();
         if (r.width / units < kMinTouch - 0.5f || r.height / units < kMinTouch - 0.5f)
           out.push_back(fmt::format("{}: a button too small to touch on the {} screen", path, screen.name));

@@ -1,13 +1,16 @@
 // The window and renderer on a real display (under xvfb-run, run again by
 // the test itself, on a machine without one): quality levels change the
-// scene's resolution, the shadows and the particle share; instanced draw
-// calls stay flat as objects multiply; canvases take the framebuffer size.
+// scene's resolution (the smaller scene still fills the window), the shadows
+// and the particle share; instanced draw calls stay flat as objects
+// multiply; canvases take the framebuffer size.
 #include <gtest/gtest.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -107,8 +110,9 @@ class GameWindowDisplay : public ::testing::Test {
     }
   }
 
-  // Draws a few frames at a level; the picture's mean brightness.
-  double drawAt(int level) {
+  // Draws a few frames at a level; the mean green of the picture's four
+  // quarters (top left, top right, bottom left, bottom right).
+  std::array<double, 4> quartersAt(int level) {
     app.setQualityLevel(level);
     GameWindowRun run;
     run.frames = 2;
@@ -117,11 +121,18 @@ class GameWindowDisplay : public ::testing::Test {
     std::vector<uint8_t> rgba;
     int width = 0, height = 0;
     EXPECT_TRUE(window.renderer()->readPixels(rgba, width, height));
-    double sum = 0;
-    size_t count = 0;
+    std::array<double, 4> sums{};
     for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x, ++count) sum += rgba[(static_cast<size_t>(y) * width + x) * 4 + 1];
-    return count ? sum / static_cast<double>(count) : 0;
+      for (int x = 0; x < width; ++x)
+        sums[(y * 2 / height) * 2 + x * 2 / width] += rgba[(static_cast<size_t>(y) * width + x) * 4 + 1];
+    const double perQuarter = std::max(1.0, width * height / 4.0);
+    for (double& sum : sums) sum /= perQuarter;
+    return sums;
+  }
+  // The picture's mean brightness.
+  double drawAt(int level) {
+    const std::array<double, 4> quarters = quartersAt(level);
+    return (quarters[0] + quarters[1] + quarters[2] + quarters[3]) / 4;
   }
 
   void SetUp() override {
@@ -164,6 +175,20 @@ TEST_F(GameWindowDisplay, QualityLevelsChangeWhatIsDrawn) {
   EXPECT_EQ(highStats.particles, 1000u);
   EXPECT_LT(lowStats.drawCalls, mediumStats.drawCalls) << "the ground shadow pass";
   EXPECT_EQ(canvas->screenSize(), Vec2(width, height));
+}
+
+// The scene drawn smaller is stretched over the whole window: with nothing on
+// the ground to shade it, each quarter of the Low picture matches High's.
+// Low goes first, so no earlier frame is left in the window to stand in.
+TEST_F(GameWindowDisplay, TheSmallerSceneIsStretchedOverTheWholeWindow) {
+  if (!haveDisplay()) {
+    EXPECT_EQ(rerunUnderVirtualDisplay(), 0) << "the run under xvfb-run failed (xvfb and xauth are needed)";
+    return;
+  }
+  buildScene(0);
+  const std::array<double, 4> low = quartersAt(AppServices::kQualityLow);
+  const std::array<double, 4> high = quartersAt(AppServices::kQualityHigh);
+  for (int quarter = 0; quarter < 4; ++quarter) EXPECT_NEAR(low[quarter], high[quarter], 3.0) << "quarter " << quarter;
 }
 
 TEST_F(GameWindowDisplay, InstancedDrawCallsStayFlatAsObjectsMultiply) {

@@ -1,7 +1,11 @@
 // Where the 3D scene is drawn when the quality level lowers its resolution:
-// an offscreen colour, depth and stencil target, stretched onto the window
-// afterwards with filtering, before the UI is drawn at full resolution.
+// an offscreen colour texture with depth and stencil, stretched onto the
+// window with linear filtering by one window-covering triangle, before the
+// UI is drawn at full resolution.
 #pragma once
+#include <string>
+
+#include "platform/render/backend/GlProgram.h"
 
 namespace ww::gl {
 
@@ -12,6 +16,8 @@ class GlSceneTarget {
   GlSceneTarget(const GlSceneTarget&) = delete;
   GlSceneTarget& operator=(const GlSceneTarget&) = delete;
 
+  // The stretch's program; false, with the compiler's message, when it fails.
+  bool build(std::string& error);
   // Makes the target current at that size (re-creating it on a change).
   bool bind(int width, int height);
   // Stretches it onto the window's framebuffer and makes that current.
@@ -19,6 +25,8 @@ class GlSceneTarget {
 
  private:
   void release();
+  GlProgram stretch_;
+  unsigned vertexArray_ = 0;  // no attributes: the triangle's corners come from the vertex index
   unsigned framebuffer_ = 0, color_ = 0, depthStencil_ = 0;
   int width_ = 0, height_ = 0;
 };

@@ -385,6 +385,26 @@ void main() {
 }
 )glsl";
 
+// The stretch of the scaled scene onto the window: one triangle reaching
+// past two corners covers it, its texture coordinate running 0..1 across
+// the window, so each pixel samples the scene at its own centre.
+const char* const kStretchVertex = R"glsl(#version 300 es
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vUv = corner * 0.5 + 0.5;
+  gl_Position = vec4(corner, 0.0, 1.0);
+}
+)glsl";
+
+const char* const kStretchFragment = R"glsl(#version 300 es
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = texture(uScene, vUv); }
+)glsl";
+
 #undef WW_MESH_INPUTS
 
 }  // namespace ww::gl::shaders

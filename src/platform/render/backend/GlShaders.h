@@ -1,5 +1,6 @@
 // The GLSL ES 3.00 sources of every program the renderer builds: meshes,
-// ground shadows, sun depth, particles (soft quads and chunks) and UI.
+// ground shadows, sun depth, particles (soft quads and chunks), UI and the
+// stretch of the scaled scene.
 #pragma once
 
 namespace ww::gl::shaders {
@@ -18,5 +19,7 @@ extern const char* const kChunkVertex;     // tumbling flat-shaded boxes
 extern const char* const kChunkFragment;
 extern const char* const kUiVertex;        // pixel-space UI
 extern const char* const kUiFragment;     // lacks the #version line and the MODE define
+extern const char* const kStretchVertex;   // the scaled scene over the whole window
+extern const char* const kStretchFragment;
 
 }  // namespace ww::gl::shaders

@@ -70,7 +70,7 @@ Vec3 viewFocus(const Camera& camera) {
 struct Renderer::Backend {
   Backend() : glyphs(atlas), icons(atlas), ui(atlas, glyphs, icons) {
     glyphs.load(FontFiles::regular(), FontFiles::bold());
-    if (!meshPass.build(error) || !particlePass.build(error) || !uiPass.build(error)) return;
+    if (!meshPass.build(error) || !particlePass.build(error) || !uiPass.build(error) || !sceneTarget.build(error)) return;
     built = true;
   }
 

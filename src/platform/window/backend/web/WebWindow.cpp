@@ -2,7 +2,8 @@
 // kept at the size the page lays it out at times the device pixel ratio
 // (so resizes, turns of the phone and zoom follow by themselves), mouse,
 // touch (each finger its own pointer), keys, the first standard gamepad,
-// page visibility as focus, and the page's frames driving the loop.
+// focus (the page shown, focused and not on a phone held upright, which the
+// page asks to turn), and the page's frames driving the loop.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -17,7 +18,8 @@ namespace ww {
 struct Window::Native {
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
   WindowListener* listener = nullptr;
-  bool focused = true;
+  bool focused = true;        // what the game was last told
+  bool windowFocused = true;  // the browser window's own focus
   bool closeRequested = false;
   bool mouseDown = false;
   int width = 0, height = 0;  // canvas pixels
@@ -34,6 +36,8 @@ constexpr std::int64_t kFirstTouchPointer = 1;  // touch identifiers start at 0;
 
 // clang-format off
 EM_JS(int, pageHidden, (), { return document.hidden ? 1 : 0; });
+// The game is laid out for landscape: a phone held upright holds it still (page.js shows why).
+EM_JS(int, pageTurnedAway, (), { return window.whirlwindTurnedAway && window.whirlwindTurnedAway() ? 1 : 0; });
 EM_JS(int, pageFullscreen, (), { return document.fullscreenElement ? 1 : 0; });
 EM_JS(void, switchPageFullscreen, (), {
   if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
@@ -138,13 +142,18 @@ void setFocused(Window::Native& native, bool focused) {
   if (native.listener) native.listener->focusChanged(focused);
 }
 
-EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* userData) {
-  setFocused(nativeOf(userData), !event->hidden);
+// The game plays only while the page is shown, focused and turned the right way.
+bool pagePlayable(const Window::Native& native) { return native.windowFocused && !pageHidden() && !pageTurnedAway(); }
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent*, void* userData) {
+  setFocused(nativeOf(userData), pagePlayable(nativeOf(userData)));
   return EM_FALSE;
 }
 
 EM_BOOL onWindowFocus(int type, const EmscriptenFocusEvent*, void* userData) {
-  setFocused(nativeOf(userData), type == EMSCRIPTEN_EVENT_FOCUS && !pageHidden());
+  Window::Native& native = nativeOf(userData);
+  native.windowFocused = type == EMSCRIPTEN_EVENT_FOCUS;
+  setFocused(native, pagePlayable(native));
   return EM_FALSE;
 }
 
@@ -208,7 +217,7 @@ std::unique_ptr<Window> Window::open(const WindowConfig&, std::string& error) {
   emscripten_webgl_make_context_current(context);
   auto native = std::make_unique<Native>();
   native->context = context;
-  native->focused = !pageHidden();
+  native->focused = pagePlayable(*native);
   followLayout(*native);
   listen(native.get());
   return std::unique_ptr<Window>(new Window(std::move(native)));
@@ -223,9 +232,11 @@ Window::~Window() {
 
 void Window::setListener(WindowListener* listener) { native_->listener = listener; }
 
-// The page delivers its events between frames; what is left is the layout and the pad.
+// The page delivers its events between frames; what is left is the layout,
+// the phone's turn and the pad.
 void Window::pollEvents() {
   followLayout(*native_);
+  setFocused(*native_, pagePlayable(*native_));
   pollGamepad(*native_);
 }
 
