@@ -8,6 +8,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps-web.sh --tests
 [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build build -j "$(nproc)" --target whirlwind
+cmake --build build -j "${WW_JOBS:-$(nproc)}" --target whirlwind
 ./scripts/build-web.sh build-web whirlwind
 node bench/web/bench-web.mjs build/whirlwind build-web "${1:-3}"

@@ -16,14 +16,23 @@ self.addEventListener("activate", (event) => {
   event.waitUntil(self.clients.claim());
 });
 
+// One kept copy per file: the address's query holds the game's options, never
+// another file, so the page opened as ./?scene=City is kept as ./ and the
+// newest build's copy is the one every address finds offline.
+function keptAddress(request) {
+  const url = new URL(request.url);
+  url.search = "";
+  return url.href;
+}
+
 async function networkFirst(request) {
   const cache = await caches.open(kCache);
   try {
     const response = await fetch(request, { cache: "no-cache" });
-    if (response.ok) await cache.put(request, response.clone());
+    if (response.ok) await cache.put(keptAddress(request), response.clone());
     return response;
   } catch (offline) {
-    const kept = await cache.match(request, { ignoreSearch: true });
+    const kept = await cache.match(keptAddress(request));
     if (kept) return kept;
     throw offline;
   }

@@ -9,7 +9,7 @@
 // page reads one pixel back, web/bench.js), so a frame's time is its whole
 // drawing, not only the commands handed to the browser's GPU process. Each
 // round also runs both with every render pass waited for and timed. Then the
-// page opened cold until its menu's first frame. Prints each round and the
+// page opened cold until its menu's first frame, and the game's own page too. Prints each round and the
 // medians over the rounds, and one JSON line with them.
 //   node bench/web/bench-web.mjs NATIVE_BINARY WEB_DIR [ROUNDS]
 import { execFileSync, spawn } from "node:child_process";
@@ -66,6 +66,29 @@ async function startUp(page) {
   return { menuMs: Number(line.match(/at ([\d.]+) ms/)[1]), firstFrameMs: Number(loader.match(/at ([\d.]+) ms/)[1]) };
 }
 
+// The game's own page (index.html) opened as a first visit, its service
+// worker installing beside it: when the game's first frame and the menu's
+// first frame were drawn, in ms since the address was opened, read from the
+// page's animation frames (each one's end) and the game's status.
+async function pageStartUp(page) {
+  await page.addInitScript(() => {
+    const seen = {};
+    window.whirlwindStartUp = seen;
+    const requestFrame = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => requestFrame((time) => {
+      callback(time);
+      if (seen.menuMs !== undefined || typeof Module === "undefined" || !Module.calledRun) return;
+      const end = performance.now();
+      seen.firstFrameMs ??= end;
+      if (JSON.parse(Module.ccall("whirlwind_match_status", "string", [], [])).scene === "Main") seen.menuMs = end;
+    });
+  });
+  await page.goto(`${origin}/`);
+  const seen = await page.waitForFunction(() => window.whirlwindStartUp.menuMs !== undefined && window.whirlwindStartUp,
+                                          null, { timeout: kTimeout, polling: 100 });
+  return seen.jsonValue();
+}
+
 // The native game in a 1280x720 window on Xvfb, on a fresh saved state.
 function nativeFrames(timings = "1") {
   const scratch = mkdtempSync(join(tmpdir(), "ww-bench-"));
@@ -105,16 +128,18 @@ const browser = await chromium.launch({
          "--disable-gpu-vsync", "--disable-frame-rate-limit"],
 });
 try {
-  const natives = [], pages = [], starts = [], passRuns = [];
+  const natives = [], pages = [], starts = [], gameStarts = [], passRuns = [];
   console.log("City at Medium, 1280x720, 600 frames a run after 60 settling ones; ms, medians over the frames");
   console.log("round       frame   own work   tick  gather  render call  page callback   (native | browser)");
   for (let round = 1; round <= rounds; ++round) {
     const mine = nativeFrames();
     const page = await inBrowser(browser, matchFrames);
     const start = await inBrowser(browser, startUp);
+    const gameStart = await inBrowser(browser, pageStartUp);
     natives.push(mine);
     pages.push(page);
     starts.push(start);
+    gameStarts.push(gameStart);
     for (const [side, r] of [["native ", mine], ["browser", page]])
       console.log(`${round} ${side} ${fixed(r.frameMs)} ${fixed(r.ownMs)} ${fixed(r.tickMs)} ${fixed(r.gatherMs)} ${fixed(r.renderMs)}` +
                   `${r.callbackMs !== undefined ? fixed(r.callbackMs) : ""}`);
@@ -124,7 +149,8 @@ try {
     for (const [side, r] of [["native ", minePasses], ["browser", pagePasses]])
       console.log(`${round} ${side} each pass waited for: frame ${r.frameMs.toFixed(1)} ms; ` +
                   Object.entries(r.passesMs).map(([pass, ms]) => `${pass} ${ms.toFixed(1)}`).join(", "));
-    console.log(`${round} browser start: first frame ${start.firstFrameMs.toFixed(0)} ms, menu drawn ${start.menuMs.toFixed(0)} ms after the address was opened`);
+    console.log(`${round} browser start: first frame ${start.firstFrameMs.toFixed(0)} ms, menu drawn ${start.menuMs.toFixed(0)} ms after the address was opened` +
+                `; the game's page: ${gameStart.firstFrameMs.toFixed(0)} ms and ${gameStart.menuMs.toFixed(0)} ms`);
   }
   const pick = (list, key) => median(list.map((r) => r[key]));
   const summary = {
@@ -133,6 +159,7 @@ try {
     browserTickMs: pick(pages, "tickMs"), browserGatherMs: pick(pages, "gatherMs"), browserRenderMs: pick(pages, "renderMs"),
     browserCallbackMs: pick(pages, "callbackMs"), nativeTickMs: pick(natives, "tickMs"), nativeGatherMs: pick(natives, "gatherMs"),
     menuMs: pick(starts, "menuMs"), firstFrameMs: pick(starts, "firstFrameMs"),
+    pageMenuMs: pick(gameStarts, "menuMs"), pageFirstFrameMs: pick(gameStarts, "firstFrameMs"),
   };
   summary.ratio = summary.browserFrameMs / summary.nativeFrameMs;
   summary.nativePassedFrameMs = median(passRuns.map((r) => r.native.frameMs));
@@ -145,7 +172,9 @@ try {
   console.log(`the game's own work in the browser: tick ${summary.browserTickMs.toFixed(2)} + gather ` +
               `${summary.browserGatherMs.toFixed(2)} = ${(summary.browserTickMs + summary.browserGatherMs).toFixed(2)} ms a frame ` +
               `(aim: under 2 ms); the whole frame function ${summary.browserOwnMs.toFixed(2)} ms with its GL calls`);
-  console.log(`the menu's first frame ${summary.menuMs.toFixed(0)} ms after opening the address (aim: under 1500 ms)`);
+  console.log(`the game's first frame ${summary.firstFrameMs.toFixed(0)} ms after opening the address (aim: under 1500 ms), ` +
+              `the menu's (after the start-up scene's 1.25 s pause) ${summary.menuMs.toFixed(0)} ms; on the game's own page, ` +
+              `its service worker installing: ${summary.pageFirstFrameMs.toFixed(0)} and ${summary.pageMenuMs.toFixed(0)} ms`);
   console.log(JSON.stringify(summary));
 } finally {
   await browser.close();

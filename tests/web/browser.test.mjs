@@ -3,7 +3,9 @@
 // so, the page draws the menu in either browser language, plays a bot
 // match to the same result line as the native build, keeps coins over a
 // reload and every stored value over a crashed tab, refuses a second tab
-// on the same saved state, and starts with no network after one visit; runs
+// on the same saved state, starts with no network after one visit and
+// takes a new build on the next (offline too); follows the viewport, goes
+// fullscreen from its button and opens store links as their web pages; runs
 // the command line's scripts and recordings as the native build does, is
 // played by touch (a tap on the menu, a drag that steers, a second finger
 // and a button that do not), pauses and mutes when hidden or held upright,
@@ -18,7 +20,7 @@ import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
@@ -264,6 +266,87 @@ test("after one visit the game starts with no network, its home-screen icons kep
   await context.close();
 });
 
+// A build folder of its own (the served files copied), which a test can then
+// change as a new build would, served by a server of its own.
+async function servedCopy() {
+  const folder = mkdtempSync(join(tmpdir(), "ww-build-"));
+  for (const name of readdirSync(webDir))
+    if (/^(index\.html|page\.js|sw\.js|whirlwind\.(js|wasm|data)|manifest\.webmanifest|icon.*)$/.test(name))
+      copyFileSync(join(webDir, name), join(folder, name));
+  const copy = spawn(process.execPath, [join(repo, "scripts/serve-web.mjs"), folder, "0"], { stdio: ["ignore", "pipe", "inherit"] });
+  copy.stdout.setEncoding("utf8");
+  const address = await new Promise((found) => {
+    let seen = "";
+    copy.stdout.on("data", (text) => {
+      seen += text;
+      const port = seen.match(/http:\/\/localhost:(\d+)\//);
+      if (port) found(`http://localhost:${port[1]}`);
+    });
+  });
+  return { folder, address, stop: () => { copy.kill(); rmSync(folder, { recursive: true, force: true }); } };
+}
+
+test("a new build replaces the kept one on the next visit, and offline it is the new one that starts", async () => {
+  const build = await servedCopy();
+  const context = await phone();
+  try {
+    const page = await context.newPage();
+    await page.goto(`${build.address}/?scene=Main`);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();  // now through the service worker, which keeps this address too
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    // The next build: another page, and a page script of the same length that
+    // begins alike (as a rebuild that changes one constant gives).
+    const mark = '<meta name="build" content="2">';
+    writeFileSync(join(build.folder, "index.html"), readFileSync(join(build.folder, "index.html"), "utf8").replace("<head>", `<head>\n${mark}`));
+    const script = readFileSync(join(build.folder, "page.js"), "utf8").split("\n");
+    script[3] = "window.whirlwindBuild = 2; //".padEnd(script[3].length, "-");
+    writeFileSync(join(build.folder, "page.js"), script.join("\n"));
+    const which = (tab) => tab.evaluate(() => [document.querySelector('meta[name="build"]')?.content ?? "1", window.whirlwindBuild ?? 1]);
+    await page.goto(`${build.address}/`);
+    assert.deepEqual(await which(page), ["2", 2], "the visit after the build gets the new one");
+    await context.setOffline(true);
+    for (const address of [`${build.address}/?scene=Main`, `${build.address}/`]) {
+      await page.goto(address);
+      assert.deepEqual(await which(page), ["2", 2], `offline, ${address} starts the new build`);
+    }
+  } finally {
+    await context.close();
+    build.stop();
+  }
+});
+
+test("the canvas follows the viewport's size, the button goes fullscreen, and a store link opens as its web page", async () => {
+  const context = await phone();
+  await context.addInitScript(() => {
+    window.openedLinks = [];
+    window.open = (...args) => { window.openedLinks.push(args); return null; };
+  });
+  const page = await context.newPage();
+  await page.goto(`${origin}/?seed=7&today=2026-03-07`);
+  await menuDrawn(page);
+  const canvasSize = () => page.evaluate(() => [canvas.width, canvas.height]);
+  for (const [width, height] of [[915, 412], [740, 360], [640, 360]]) {
+    await page.setViewportSize({ width, height });
+    await page.waitForFunction(([w, h]) => canvas.width === w && canvas.height === h, [width * 2, height * 2], { timeout: 10_000 })
+      .catch(async () => assert.fail(`the canvas at ${await canvasSize()} for a ${width}x${height} viewport`));
+  }
+  assert.equal(await page.isVisible("#fullscreen"), true);
+  await page.click("#fullscreen");
+  await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 10_000 });
+  await page.waitForSelector("#fullscreen", { state: "hidden", timeout: 10_000 });  // the button goes once fullscreen
+  await page.evaluate(() => document.exitFullscreen());
+  // The first visit's popups: the daily reward put away, then the studio's other games opened.
+  await settle(page, (status) => status.scene === "Main" && status.time > 1.5, "the menu after the start-up scene");
+  await page.touchscreen.tap(320, 268);  // "Collect!"
+  await page.waitForTimeout(700);
+  await page.touchscreen.tap(245, 262);  // "See the store"
+  await page.waitForFunction(() => window.openedLinks.length > 0, null, { timeout: 10_000 });
+  assert.deepEqual(await page.evaluate(() => window.openedLinks),
+                   [["https://play.google.com/store/apps/search?q=pub:WhirlwindArcade", "_blank", "noopener,noreferrer"]]);
+  await context.close();
+});
+
 test("the page runs a --do script as the native build does, records it, and plays a recording back", async () => {
   const script = ["stick 1 0.3", "wait 5", "stick -0.6 1", "wait 5"];
   const options = ["--scene", "City", "--seed", "7", "--today", "2026-03-07", "--frames", "1"];
@@ -478,7 +561,7 @@ async function screenDifference(page, first, second) {
   }, [first.toString("base64"), second.toString("base64"), kCellOff]);
 }
 
-test("the page draws the menu and a match as the native renderer does, in both languages", async () => {
+test("the page draws the menu and a match as the native renderer does, in both languages, the browser's own by default", async () => {
   const kFrames = 30;
   // Measured at 60 frames: 0.005% (menu) and 0.18% (City) apart alike; the other
   // language's text 1.8% (City) and 4.8% (menu); City's shadows left out 19.5%.
@@ -500,9 +583,15 @@ test("the page draws the menu and a match as the native renderer does, in both l
       await pageRun(page, `prefs=shot-${name}&scene=${scene}&lang=${lang}&seed=7&today=2026-03-07&frames=${kFrames}&screenshot=${name}`);
       inPage[name] = await pageFile(page, name);
     }
+    // With no --lang the game speaks the browser's language.
+    const inPortuguese = await phone("pt-BR");
+    const fromBrowser = await inPortuguese.newPage();
+    await pageRun(fromBrowser, `prefs=shot-browser-lang&scene=Main&seed=7&today=2026-03-07&frames=${kFrames}&screenshot=Main-browser.png`);
+    inPage["Main-pt.png (browser language)"] = await pageFile(fromBrowser, "Main-browser.png");
+    await inPortuguese.close();
     await nativeShots;
-    for (const { name } of shots) {
-      const apart = await screenDifference(page, inPage[name], readFileSync(join(folder, name)));
+    for (const name of Object.keys(inPage)) {
+      const apart = await screenDifference(page, inPage[name], readFileSync(join(folder, name.split(" ")[0])));
       assert.ok(apart <= kMostApart, `${name}: ${(apart * 100).toFixed(2)}% of the picture is off`);
     }
     // The tolerance still sees a real difference: the other language's text.

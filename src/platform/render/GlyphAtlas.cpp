@@ -31,7 +31,7 @@ struct GlyphAtlas::Face {
 namespace {
 
 constexpr unsigned char kOnEdge = 128;
-constexpr char32_t kFirstPrebaked = 0x20, kLastPrebaked = 0x17F;
+constexpr char32_t kFirstPrebaked = 0x20, kLastPrebaked = 0xFF;
 
 std::vector<unsigned char> readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -1,8 +1,9 @@
 // Glyphs of the two UI faces (regular and bold) as signed distance fields
 // in the shared atlas, baked once at one size and drawn sharp at any size.
-// Latin-1 and Latin Extended-A are baked up front, so accented Portuguese
-// and Spanish text never waits; any other code point the font has is baked
-// the first time it is asked for. Metrics are in pixels at the bake size.
+// Latin-1 is baked up front, so accented Portuguese and Spanish text never
+// waits; any other code point the font has is baked the first time it is
+// asked for (Latin Extended-A up front too cost a third more of the start-up's
+// baking, for letters neither language uses). Metrics are in pixels at the bake size.
 #pragma once
 #include <memory>
 #include <string>
@@ -46,7 +47,7 @@ class GlyphAtlas {
   float descent(FontFace face) const;  // below the baseline, positive
   float lineHeight(FontFace face) const;
 
-  static bool prebaked(char32_t codepoint) { return codepoint >= 0x20 && codepoint <= 0x17F; }
+  static bool prebaked(char32_t codepoint) { return codepoint >= 0x20 && codepoint <= 0xFF; }
 
  private:
   struct Face;

@@ -32,6 +32,12 @@ Mat4 affine(Vec3 position, const glm::mat3& rotation, Vec3 scale) {
   return m;
 }
 
+// Half the diagonal of the placed unit box: the sphere that holds any primitive.
+float boundingRadius(const Mat4& m) {
+  return 0.5f * std::sqrt(glm::dot(Vec3(m[0]), Vec3(m[0])) + glm::dot(Vec3(m[1]), Vec3(m[1])) +
+                          glm::dot(Vec3(m[2]), Vec3(m[2])));
+}
+
 Mat4 worldOf(const Transform& t) {
   const Mat4 local = affine(t.localPosition(), glm::mat3_cast(t.localRotation()), t.localScale());
   const Transform* parent = t.parent();
@@ -46,19 +52,32 @@ Mat4 MeshBatcher::placementOf(const MeshRenderer& renderer) {
   return worldOf(renderer.transform()) * affine(renderer.meshOffset(), rotation, renderer.meshScale());
 }
 
-bool MeshBatcher::inView(const MeshRenderer& renderer, const Mat4& m, const BatchView& view) {
-  if (!view.volume) return true;
+MeshBatcher::Sight MeshBatcher::sightOf(const MeshRenderer& renderer, const Mat4& m, const BatchView& view) {
+  if (!view.volume) return Sight::seen;
   const Vec3 center(m[3]);
-  const float radius = 0.5f * std::sqrt(glm::dot(Vec3(m[0]), Vec3(m[0])) + glm::dot(Vec3(m[1]), Vec3(m[1])) +
-                                        glm::dot(Vec3(m[2]), Vec3(m[2])));
-  if (view.volume->reaches(center, radius)) return true;
-  if (!view.shadowsShown || !renderer.castsShadows() || view.towardsSun.y <= 0.05f) return false;
+  const float radius = boundingRadius(m);
+  if (view.volume->reaches(center, radius)) return Sight::seen;
+  if (!view.shadowsShown || !renderer.castsShadows() || view.towardsSun.y <= 0.05f) return Sight::none;
   // The shadow runs from the object down to the ground along the sun: a
   // sphere round both ends holds it.
   const float top = std::max(center.y + radius, 0.0f);
   const Vec3 onGround = center - view.towardsSun * (top / view.towardsSun.y);
   const Vec3 middle = (center + onGround) * 0.5f;
-  return view.volume->reaches(middle, radius + glm::length(center - onGround) * 0.5f);
+  return view.volume->reaches(middle, radius + glm::length(center - onGround) * 0.5f) ? Sight::shadowOnly : Sight::none;
+}
+
+// The round cut shows in the outline across the shape's axis (and along it
+// for a sphere); seen no wider than kCoarseBelow of the view's height, the
+// coarse cut strays from the fine one by under half a pixel, and so does the
+// tiny sphere below kTinyBelow.
+int MeshBatcher::shapeFor(MeshKind kind, const Mat4& m, const BatchView& view) {
+  const int fine = PrimitiveMeshes::indexOf(kind), coarse = PrimitiveMeshes::coarseIndexOf(kind);
+  if (coarse == fine || !view.volume) return fine;
+  float across = std::max(glm::length(Vec3(m[0])), glm::length(Vec3(m[2])));
+  if (kind == MeshKind::sphere) across = std::max(across, glm::length(Vec3(m[1])));
+  const float share = view.volume->shareOfHeight(Vec3(m[3]), boundingRadius(m), across);
+  if (share <= kTinyBelow) return PrimitiveMeshes::tinyIndexOf(kind);
+  return share <= kCoarseBelow ? coarse : fine;
 }
 
 Vec3 MeshBatcher::sightPoint(const GameObject& player) {
@@ -121,9 +140,9 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
     }
     const Color color = renderer->color();
     if (!(color.a > 0)) continue;  // fully transparent: nothing to draw
-    const int kind = PrimitiveMeshes::indexOf(renderer->mesh());
     const Mat4 placement = placementOf(*renderer);
-    if (!inView(*renderer, placement, view)) {
+    const Sight sight = sightOf(*renderer, placement, view);
+    if (sight == Sight::none) {
       ++out.culled;
       // Out of sight, a still caster's shadow may yet be in the cache.
       // (Opaque as MeshInstance::make rounds the alpha to a byte.)
@@ -131,25 +150,36 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
         MeshInstance placed{};
         for (int row = 0; row < 3; ++row)
           placed.rows[row] = Vec4(placement[0][row], placement[1][row], placement[2][row], placement[3][row]);
-        still->see(slot, renderer, kind, placed);
+        still->see(slot, renderer, PrimitiveMeshes::indexOf(renderer->mesh()), placed);
       }
       continue;
     }
     const float alpha = fadeAlpha(*renderer, placement, view, seconds);
     const MeshInstance instance = MeshInstance::make(placement, color, renderer->secondaryColor(),
                                                      meshDetailFromName(renderer->detail()), alpha);
-    ++out.visible;
-    if (alpha < 1) ++out.faded;
-    if (instance.color[3] < 255) {
-      out.blended[kind].push_back(instance);
+    const bool translucent = instance.color[3] < 255;
+    if (sight == Sight::shadowOnly && translucent) {  // blended meshes cast no shadow
+      ++out.culled;
       continue;
     }
+    ++out.visible;
+    if (alpha < 1) ++out.faded;
+    // Blended lists keep each kind's own shape: they are few, and their
+    // drawing order (kind by kind) decides what shows through what.
+    if (translucent) {
+      out.blended[PrimitiveMeshes::indexOf(renderer->mesh())].push_back(instance);
+      continue;
+    }
+    const int shape = shapeFor(renderer->mesh(), placement, view);
     const bool mirrored = glm::determinant(glm::mat3(placement)) < 0;
-    const Run run = renderer->castsShadows() ? (mirrored ? kMirroredCasters : kCasters)
-                                             : (mirrored ? kMirroredOthers : kOthers);
-    runs_[kind][run].push_back(instance);
-    if (still && renderer->castsShadows() && !still->see(slot, renderer, kind, instance))
-      out.uncachedCasters[kind].push_back(instance);
+    const Run run = renderer->castsShadows()
+                        ? (mirrored ? kMirroredCasters : sight == Sight::shadowOnly ? kShadowOnlyCasters : kCasters)
+                        : (mirrored ? kMirroredOthers : kOthers);
+    runs_[shape][run].push_back(instance);
+    // The cache keeps each caster's own (fine) shape, whatever cut it is drawn with.
+    if (still && renderer->castsShadows() &&
+        !still->see(slot, renderer, PrimitiveMeshes::indexOf(renderer->mesh()), instance))
+      out.uncachedCasters[shape].push_back(instance);
   }
   fades_.endFrame();
   for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
@@ -157,7 +187,10 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
     auto& kindRuns = runs_[kind];
     for (int run = 0; run < kRunCount; ++run) {
       sortForDrawing(kindRuns[run], view.eye, kind == PrimitiveMeshes::indexOf(MeshKind::plane));
-      if (run == kMirroredCasters) batch.mirroredBegin = batch.instances.size();
+      if (run == kMirroredCasters) {
+        batch.mirroredBegin = batch.instances.size();
+        batch.shadowOnlyCount = kindRuns[kShadowOnlyCasters].size();
+      }
       if (run == kMirroredOthers) batch.casterCount = batch.instances.size();
       if (run == kOthers) batch.mirroredEnd = batch.instances.size();
       batch.instances.insert(batch.instances.end(), kindRuns[run].begin(), kindRuns[run].end());

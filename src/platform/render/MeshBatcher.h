@@ -1,9 +1,11 @@
-// Turns the scene's mesh renderers into per-kind instance lists in one pass:
+// Turns the scene's mesh renderers into per-shape instance lists in one pass:
 // hidden renderers are skipped, so are those the camera cannot see (unless
-// their shadow may fall in view), fadeable ones that stand between the
+// their shadow may fall in view: then they go to a run only the shadow
+// passes draw), fadeable ones that stand between the
 // camera and the player fade (eased over time), translucent colours go to
 // the blended pass, and casters are ordered first for the shadow passes;
-// within each run instances go by detail, then near to far.
+// within each run instances go by detail, then near to far. Opaque round
+// shapes small on screen go to the lists of their coarse cut.
 #pragma once
 #include <optional>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/render/FadeTracker.h"
 #include "platform/render/MeshBatches.h"
 #include "platform/render/ViewVolume.h"
+#include "platform/render_model/MeshKind.h"
 
 namespace ww {
 
@@ -31,6 +34,12 @@ struct BatchView {
 
 class MeshBatcher {
  public:
+  // Round shapes no wider on screen than this share of the view's height
+  // (12 pixels of Medium's 612) are drawn with their coarse cut, and
+  // spheres no wider than kTinyBelow (6 pixels) with the tiny one.
+  static constexpr float kCoarseBelow = 0.02f;
+  static constexpr float kTinyBelow = 0.01f;
+
   // `seconds` is the real time since the last frame (fades ease by it).
   void build(const std::vector<MeshRenderer*>& renderers, const BatchView& view, float seconds, MeshBatches& out);
 
@@ -43,12 +52,14 @@ class MeshBatcher {
 
  private:
   float fadeAlpha(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view, float seconds);
-  static bool inView(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view);
+  enum class Sight { none, shadowOnly, seen };
+  static Sight sightOf(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view);
+  static int shapeFor(MeshKind kind, const Mat4& placement, const BatchView& view);
   static void sortFarToNear(std::vector<MeshInstance>& list, Vec3 eye);
   void sortForDrawing(std::vector<MeshInstance>& run, Vec3 eye, bool flat);
 
-  // The four opaque runs of each kind while a frame is gathered, in their final order.
-  enum Run { kCasters, kMirroredCasters, kMirroredOthers, kOthers, kRunCount };
+  // The opaque runs of each shape while a frame is gathered, in their final order.
+  enum Run { kCasters, kShadowOnlyCasters, kMirroredCasters, kMirroredOthers, kOthers, kRunCount };
   struct Keyed {
     int detail;
     float reach;  // from the eye to the far side of the bounding sphere; flat pieces: minus the height

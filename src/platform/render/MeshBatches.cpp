@@ -7,7 +7,7 @@ namespace ww {
 void MeshBatches::clear() {
   for (OpaqueBatch& batch : opaque) {
     batch.instances.clear();
-    batch.casterCount = batch.mirroredBegin = batch.mirroredEnd = 0;
+    batch.casterCount = batch.shadowOnlyCount = batch.mirroredBegin = batch.mirroredEnd = 0;
   }
   for (std::vector<MeshInstance>& list : blended) list.clear();
   for (std::vector<MeshInstance>& list : uncachedCasters) list.clear();

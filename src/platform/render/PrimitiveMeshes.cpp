@@ -11,13 +11,26 @@ namespace ww {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-// Coarse enough that a city of thousands of round props stays cheap to
-// transform on a software rasteriser, fine enough to read as round.
-constexpr int kRoundSegments = 16;
-constexpr int kSphereRings = 10;
+
+// How finely a round shape is cut: segments round its axis, rings from
+// pole to pole (spheres only). The fine cut is coarse enough that a city of
+// thousands of round props stays cheap to transform on a software
+// rasteriser and fine enough to read as round up close; the coarse cut
+// (steps of 45 degrees round and 30 pole to pole, not 22.5 and 18) lies
+// inside the fine one by at most 8% of the radius: under half a pixel on
+// what it is drawn for.
+struct Roundness {
+  int segments;
+  int rings;
+};
+constexpr Roundness kFine{16, 10};
+constexpr Roundness kCoarse{8, 6};
+constexpr Roundness kTiny{8, 4};  // 45 degrees a step both ways: inside the fine one by 12% of the radius
 
 class ShapeBuilder {
  public:
+  explicit ShapeBuilder(int segments = kFine.segments) : segments_(segments) {}
+
   uint16_t vertex(Vec3 position, Vec3 normal) {
     mesh_.vertices.push_back({position, glm::normalize(normal)});
     return static_cast<uint16_t>(mesh_.vertices.size() - 1);
@@ -47,26 +60,31 @@ class ShapeBuilder {
     const Vec3 normal(0, facing, 0);
     const uint16_t center = vertex({0, y, 0}, normal);
     const uint16_t first = ringVertices(y, 0.5f, [&](Vec3) { return normal; });
-    for (int i = 0; i < kRoundSegments; ++i)
-      triangle(center, static_cast<uint16_t>(first + i), static_cast<uint16_t>(first + i + 1), normal);
+    for (int i = 0; i < segments_; ++i) triangle(center, around(first, i), around(first, i + 1), normal);
   }
 
-  // kRoundSegments + 1 vertices round a circle (the seam repeats), returning the first.
+  int segments() const { return segments_; }
+
+  // segments() vertices round a circle, returning the first; nothing on
+  // these shapes changes across the seam, so its vertices are shared.
   template <class NormalAt>
   uint16_t ringVertices(float y, float radius, NormalAt normalAt) {
     const uint16_t first = static_cast<uint16_t>(mesh_.vertices.size());
-    for (int i = 0; i <= kRoundSegments; ++i) {
-      const float angle = 2 * kPi * static_cast<float>(i) / kRoundSegments;
+    for (int i = 0; i < segments_; ++i) {
+      const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments_);
       const Vec3 p(std::cos(angle) * radius, y, std::sin(angle) * radius);
       vertex(p, normalAt(p));
     }
     return first;
   }
 
-  void setNormal(uint16_t index, Vec3 normal) { mesh_.vertices[index].normal = normal; }
+  // The i-th vertex of the ring starting at `first`, the seam wrapping round.
+  uint16_t around(uint16_t first, int i) const { return static_cast<uint16_t>(first + i % segments_); }
+
   MeshData take() { return std::move(mesh_); }
 
  private:
+  int segments_;
   MeshData mesh_;
 };
 
@@ -89,15 +107,16 @@ MeshData buildBox() {
   return b.take();
 }
 
-MeshData buildCylinder() {
-  ShapeBuilder b;
+MeshData buildCylinder(Roundness cut) {
+  ShapeBuilder b(cut.segments);
+  const int segments = b.segments();
   auto radial = [](Vec3 p) { return Vec3(p.x, 0, p.z); };
   const uint16_t bottom = b.ringVertices(-0.5f, 0.5f, radial);
   const uint16_t top = b.ringVertices(0.5f, 0.5f, radial);
-  for (int i = 0; i < kRoundSegments; ++i) {
-    const uint16_t b0 = static_cast<uint16_t>(bottom + i), b1 = static_cast<uint16_t>(bottom + i + 1);
-    const uint16_t t0 = static_cast<uint16_t>(top + i), t1 = static_cast<uint16_t>(top + i + 1);
-    const float mid = 2 * kPi * (static_cast<float>(i) + 0.5f) / kRoundSegments;
+  for (int i = 0; i < segments; ++i) {
+    const uint16_t b0 = b.around(bottom, i), b1 = b.around(bottom, i + 1);
+    const uint16_t t0 = b.around(top, i), t1 = b.around(top, i + 1);
+    const float mid = 2 * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
     const Vec3 outward(std::cos(mid), 0, std::sin(mid));
     b.triangle(b0, b1, t1, outward);
     b.triangle(b0, t1, t0, outward);
@@ -107,46 +126,47 @@ MeshData buildCylinder() {
   return b.take();
 }
 
-MeshData buildCone() {
-  ShapeBuilder b;
+MeshData buildCone(Roundness cut) {
+  ShapeBuilder b(cut.segments);
+  const int segments = b.segments();
   // The side's normal leans up by the slope: radius 0.5 over height 1.
   auto slanted = [](Vec3 p) { return Vec3(p.x * 2, 0.5f, p.z * 2); };
   const uint16_t base = b.ringVertices(-0.5f, 0.5f, slanted);
-  for (int i = 0; i < kRoundSegments; ++i) {
-    const float mid = 2 * kPi * (static_cast<float>(i) + 0.5f) / kRoundSegments;
+  for (int i = 0; i < segments; ++i) {
+    const float mid = 2 * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
     const Vec3 midNormal(std::cos(mid), 0.5f, std::sin(mid));
     const uint16_t apex = b.vertex({0, 0.5f, 0}, midNormal);
-    b.triangle(static_cast<uint16_t>(base + i), static_cast<uint16_t>(base + i + 1), apex, midNormal);
+    b.triangle(b.around(base, i), b.around(base, i + 1), apex, midNormal);
   }
   b.cap(-0.5f, -1);
   return b.take();
 }
 
-MeshData buildSphere() {
-  ShapeBuilder b;
-  std::vector<uint16_t> rings;
-  for (int ring = 0; ring <= kSphereRings; ++ring) {
-    const float polar = kPi * static_cast<float>(ring) / kSphereRings;
-    const float y = 0.5f * std::cos(polar), radius = 0.5f * std::sin(polar);
-    rings.push_back(b.ringVertices(y, radius, [](Vec3 p) {
-      const float length = glm::length(p);
-      return length > 0 ? p : Vec3(0, 1, 0);
-    }));
+MeshData buildSphere(Roundness cut) {
+  ShapeBuilder b(cut.segments);
+  const int segments = b.segments(), ringCount = cut.rings;
+  auto outwards = [](Vec3 p) { return p; };
+  const uint16_t top = b.vertex({0, 0.5f, 0}, {0, 1, 0});
+  std::vector<uint16_t> rings;  // the rings between the poles, top down
+  for (int ring = 1; ring < ringCount; ++ring) {
+    const float polar = kPi * static_cast<float>(ring) / static_cast<float>(ringCount);
+    rings.push_back(b.ringVertices(0.5f * std::cos(polar), 0.5f * std::sin(polar), outwards));
   }
-  // The pole rings collapse to a point; their normals must still point at the pole.
-  for (int i = 0; i <= kRoundSegments; ++i) {
-    b.setNormal(static_cast<uint16_t>(rings.front() + i), Vec3(0, 1, 0));
-    b.setNormal(static_cast<uint16_t>(rings.back() + i), Vec3(0, -1, 0));
-  }
-  for (int ring = 0; ring < kSphereRings; ++ring)
-    for (int i = 0; i < kRoundSegments; ++i) {
-      const uint16_t a = static_cast<uint16_t>(rings[ring] + i), b1 = static_cast<uint16_t>(rings[ring] + i + 1);
-      const uint16_t c = static_cast<uint16_t>(rings[ring + 1] + i), d = static_cast<uint16_t>(rings[ring + 1] + i + 1);
-      const float polar = kPi * (static_cast<float>(ring) + 0.5f) / kSphereRings;
-      const float azimuth = 2 * kPi * (static_cast<float>(i) + 0.5f) / kRoundSegments;
+  const uint16_t bottom = b.vertex({0, -0.5f, 0}, {0, -1, 0});
+  for (int band = 0; band < ringCount; ++band)
+    for (int i = 0; i < segments; ++i) {
+      const float polar = kPi * (static_cast<float>(band) + 0.5f) / static_cast<float>(ringCount);
+      const float azimuth = 2 * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
       const Vec3 outward(std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth));
-      if (ring > 0) b.triangle(a, b1, d, outward);
-      if (ring < kSphereRings - 1) b.triangle(a, d, c, outward);
+      if (band == 0) {
+        b.triangle(top, b.around(rings.front(), i), b.around(rings.front(), i + 1), outward);
+      } else if (band == ringCount - 1) {
+        b.triangle(b.around(rings.back(), i), b.around(rings.back(), i + 1), bottom, outward);
+      } else {
+        const uint16_t upper = rings[static_cast<size_t>(band - 1)], lower = rings[static_cast<size_t>(band)];
+        b.triangle(b.around(upper, i), b.around(upper, i + 1), b.around(lower, i + 1), outward);
+        b.triangle(b.around(upper, i), b.around(lower, i + 1), b.around(lower, i), outward);
+      }
     }
   return b.take();
 }
@@ -175,13 +195,34 @@ MeshData buildPlane() {
 MeshData PrimitiveMeshes::build(MeshKind kind) {
   switch (kind) {
     case MeshKind::box: return buildBox();
-    case MeshKind::cylinder: return buildCylinder();
-    case MeshKind::cone: return buildCone();
-    case MeshKind::sphere: return buildSphere();
+    case MeshKind::cylinder: return buildCylinder(kFine);
+    case MeshKind::cone: return buildCone(kFine);
+    case MeshKind::sphere: return buildSphere(kFine);
     case MeshKind::roofPrism: return buildRoofPrism();
     case MeshKind::plane: return buildPlane();
   }
   return buildBox();
 }
+
+MeshData PrimitiveMeshes::buildShape(int shape) {
+  switch (shape) {
+    case kCoarseCylinder: return buildCylinder(kCoarse);
+    case kCoarseCone: return buildCone(kCoarse);
+    case kCoarseSphere: return buildSphere(kCoarse);
+    case kTinySphere: return buildSphere(kTiny);
+    default: return build(static_cast<MeshKind>(shape));
+  }
+}
+
+int PrimitiveMeshes::coarseIndexOf(MeshKind kind) {
+  switch (kind) {
+    case MeshKind::cylinder: return kCoarseCylinder;
+    case MeshKind::cone: return kCoarseCone;
+    case MeshKind::sphere: return kCoarseSphere;
+    default: return indexOf(kind);
+  }
+}
+
+int PrimitiveMeshes::tinyIndexOf(MeshKind kind) { return kind == MeshKind::sphere ? kTinySphere : coarseIndexOf(kind); }
 
 }  // namespace ww

@@ -1,7 +1,9 @@
-// Builds the drawable shape of each MeshKind in code, with normals: box
-// 1x1x1; cylinder, cone (apex up) and sphere of diameter 1 and height 1;
-// roofPrism a gable over a 1x1 base, ridge along x at the top; plane 1x1
-// on xz at y = 0 facing +y.
+// Builds the drawable shapes in code, with normals: box 1x1x1; cylinder,
+// cone (apex up) and sphere of diameter 1 and height 1; roofPrism a gable
+// over a 1x1 base, ridge along x at the top; plane 1x1 on xz at y = 0
+// facing +y. Each MeshKind has the shape at its own index; the round ones
+// also come cut coarser, for objects too small on screen to tell the two
+// (the sphere at two steps).
 #pragma once
 #include "platform/render/MeshData.h"
 #include "platform/render_model/MeshKind.h"
@@ -10,9 +12,18 @@ namespace ww {
 
 class PrimitiveMeshes {
  public:
-  static constexpr int kMeshKindCount = 6;
-  static MeshData build(MeshKind kind);
+  // The shapes a frame's batches hold one list each of: the six MeshKinds,
+  // then the coarse cylinder, cone and sphere, and a sphere coarser still.
+  static constexpr int kCoarseCylinder = 6, kCoarseCone = 7, kCoarseSphere = 8, kTinySphere = 9;
+  static constexpr int kMeshKindCount = 10;
+
+  static MeshData build(MeshKind kind);  // the kind's own (fine) shape
+  static MeshData buildShape(int shape);
   static int indexOf(MeshKind kind) { return static_cast<int>(kind); }
+  // The coarse shape of a round kind; any other kind's own.
+  static int coarseIndexOf(MeshKind kind);
+  // For the smallest on screen: the sphere with half its rings, else the coarse shape.
+  static int tinyIndexOf(MeshKind kind);
 };
 
 }  // namespace ww

@@ -27,7 +27,7 @@ void ShadowHulls::Known::clear() {
 ShadowHulls::ShadowHulls() {
   for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
     std::vector<Vec3>& corners = corners_[static_cast<size_t>(kind)];
-    for (const MeshVertex& vertex : PrimitiveMeshes::build(static_cast<MeshKind>(kind)).vertices)
+    for (const MeshVertex& vertex : PrimitiveMeshes::buildShape(kind).vertices)
       corners.push_back(vertex.position);
     std::sort(corners.begin(), corners.end(), [](Vec3 a, Vec3 b) {
       return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z;

@@ -1,8 +1,9 @@
-// Grouping renderers into instance runs: one list per mesh kind, hidden and
+// Grouping renderers into instance runs: one list per shape, hidden and
 // out-of-sight renderers left out (but not casters whose shadow falls in
-// view), casters first and mirrored placements in their own run,
+// view: those go to a run of their own), casters first and mirrored placements in their own run,
 // translucent and faded ones in the blended pass (far to near), and fades
-// that ease in and out only for fadeable objects hiding the player.
+// that ease in and out only for fadeable objects hiding the player; round
+// shapes narrow on screen drawn with their coarse cut.
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -95,6 +96,7 @@ TEST_F(MeshBatcherTest, OrdersCastersThenMirroredThenTheRest) {
   ASSERT_EQ(boxes.instances.size(), 5u);
   auto x = [&](size_t i) { return boxes.instances[i].position().x; };
   EXPECT_EQ(boxes.casterCount, 3u);
+  EXPECT_EQ(boxes.shadowOnlyCount, 0u);
   EXPECT_EQ(boxes.mirroredBegin, 2u);
   EXPECT_EQ(boxes.mirroredEnd, 4u);
   EXPECT_EQ(x(0), 0);
@@ -181,10 +183,73 @@ TEST_F(MeshBatcherTest, CullsWhatTheCameraCannotSeeButKeepsShadowsThatReachIt) {
   EXPECT_EQ(batches.culled, 3u);
   shadowsShown = true;
   build();
-  EXPECT_EQ(opaque(MeshKind::box).instances.size(), 3u) << "the tower's shadow lies in view";
+  const OpaqueBatch& boxes = opaque(MeshKind::box);
+  ASSERT_EQ(boxes.instances.size(), 3u) << "the tower's shadow lies in view";
+  // The tower casts with the others, in a run of its own the opaque pass leaves out.
+  EXPECT_EQ(boxes.casterCount, 3u);
+  EXPECT_EQ(boxes.shadowOnlyCount, 1u);
+  EXPECT_EQ(boxes.mirroredBegin, 3u);
+  EXPECT_EQ(boxes.instances[2].position(), Vec3(0, 30, -60));
+  EXPECT_EQ(batches.culled, 2u);
+  tower.setColor({1, 1, 1, 0.5f});  // a translucent mesh casts no shadow: nothing of it would show
+  build();
+  EXPECT_EQ(boxes.instances.size(), 2u);
+  EXPECT_TRUE(blended(MeshKind::box).empty());
+  EXPECT_EQ(batches.culled, 3u);
+  tower.setColor({1, 1, 1, 1});
   tower.setCastsShadows(false);
   build();
   EXPECT_EQ(opaque(MeshKind::box).instances.size(), 2u);
+}
+
+TEST_F(MeshBatcherTest, RoundShapesNarrowOnScreenTakeACoarserCut) {
+  // Looking along +z from z = -20, 60 degrees high: a length L at depth d
+  // spans L * 1.73 / (2 d) of the view's height.
+  const Mat4 viewProjection = glm::perspective(glm::radians(60.0f), 16.0f / 9, 0.5f, 1000.0f) *
+                              glm::lookAt(Vec3(0, 10, -20), Vec3(0, 10, 0), Vec3(0, 1, 0));
+  const ViewVolume sight(viewProjection);
+  struct Case {
+    const char* name;
+    MeshKind kind;
+    Vec3 position, scale;
+    int shape;
+  };
+  const int fine = -1;  // the kind's own shape
+  const Case cases[] = {
+      {"near ball", MeshKind::sphere, {0, 10, 0}, Vec3(1), fine},
+      {"ball further off", MeshKind::sphere, {0, 10, 40}, Vec3(1), PrimitiveMeshes::kCoarseSphere},
+      {"far ball", MeshKind::sphere, {0, 10, 100}, Vec3(1), PrimitiveMeshes::kTinySphere},
+      {"far ball, tall", MeshKind::sphere, {0, 10, 100}, {1, 6, 1}, fine},  // its rings span the height
+      {"lamp post", MeshKind::cylinder, {5, 3, 30}, {0.25f, 6.5f, 0.25f}, PrimitiveMeshes::kCoarseCylinder},  // tall, but thin
+      {"far stadium", MeshKind::cylinder, {0, 6, 250}, {32, 12, 32}, fine},
+      {"far tree top", MeshKind::cone, {-5, 4, 120}, {2.6f, 3.8f, 2.6f}, PrimitiveMeshes::kCoarseCone},
+      {"a ball round the eye", MeshKind::sphere, {0, 10, -19.5f}, Vec3(1), fine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MeshRenderer& shape = add(c.name, c.kind, c.position, c.scale);
+    volume = &sight;
+    build();
+    const int expected = c.shape == fine ? PrimitiveMeshes::indexOf(c.kind) : c.shape;
+    for (int s = 0; s < PrimitiveMeshes::kMeshKindCount; ++s)
+      EXPECT_EQ(batches.opaque[s].instances.size(), s == expected ? 1u : 0u) << "shape " << s;
+    volume = nullptr;  // seen through no camera, nothing is coarse
+    build();
+    EXPECT_EQ(batches.opaque[PrimitiveMeshes::indexOf(c.kind)].instances.size(), 1u);
+    shape.setEnabled(false);
+  }
+  // Blended meshes keep their kind's list: the kinds' order decides what shows through what.
+  MeshRenderer& glassBall = add("far glass ball", MeshKind::sphere, {0, 10, 100});
+  glassBall.setColor({1, 1, 1, 0.5f});
+  volume = &sight;
+  build();
+  EXPECT_EQ(blended(MeshKind::sphere).size(), 1u);
+  EXPECT_TRUE(batches.blended[PrimitiveMeshes::kTinySphere].empty());
+  glassBall.setEnabled(false);
+  add("far crate", MeshKind::box, {0, 10, 400});
+  volume = &sight;
+  build();
+  EXPECT_EQ(opaque(MeshKind::box).instances.size(), 1u);
 }
 
 TEST_F(MeshBatcherTest, NothingFadesWithoutAPlayer) {

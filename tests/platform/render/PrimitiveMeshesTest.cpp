@@ -1,10 +1,13 @@
 // Primitive meshes: valid indices, unit normals that agree with each
 // triangle's winding, the unit bounds every placement relies on, and
 // closed shapes whose volume comes out right (a triangle wound the wrong
-// way would subtract instead of add).
+// way would subtract instead of add); the coarse cuts of the round kinds
+// too, which must fill the same bounds with fewer vertices.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include <glm/geometric.hpp>
 
@@ -16,19 +19,26 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 struct Expected {
-  MeshKind kind;
+  int shape;
+  const char* name;
   Vec3 halfExtent;   // the bounds reached on each axis
   float volume;      // enclosed volume; 0 for the open plane
   float tolerance;   // round shapes are polygons, a little smaller
 };
 
+int at(MeshKind kind) { return PrimitiveMeshes::indexOf(kind); }
+
 const Expected kShapes[] = {
-    {MeshKind::box, {0.5f, 0.5f, 0.5f}, 1.0f, 1e-5f},
-    {MeshKind::cylinder, {0.5f, 0.5f, 0.5f}, kPi * 0.25f, 0.03f},
-    {MeshKind::cone, {0.5f, 0.5f, 0.5f}, kPi * 0.25f / 3, 0.01f},
-    {MeshKind::sphere, {0.5f, 0.5f, 0.5f}, kPi / 6, 0.05f},
-    {MeshKind::roofPrism, {0.5f, 0.5f, 0.5f}, 0.5f, 1e-5f},
-    {MeshKind::plane, {0.5f, 0.0f, 0.5f}, 0.0f, 1e-5f},
+    {at(MeshKind::box), "box", {0.5f, 0.5f, 0.5f}, 1.0f, 1e-5f},
+    {at(MeshKind::cylinder), "cylinder", {0.5f, 0.5f, 0.5f}, kPi * 0.25f, 0.03f},
+    {at(MeshKind::cone), "cone", {0.5f, 0.5f, 0.5f}, kPi * 0.25f / 3, 0.01f},
+    {at(MeshKind::sphere), "sphere", {0.5f, 0.5f, 0.5f}, kPi / 6, 0.05f},
+    {at(MeshKind::roofPrism), "roofPrism", {0.5f, 0.5f, 0.5f}, 0.5f, 1e-5f},
+    {at(MeshKind::plane), "plane", {0.5f, 0.0f, 0.5f}, 0.0f, 1e-5f},
+    {PrimitiveMeshes::kCoarseCylinder, "coarse cylinder", {0.5f, 0.5f, 0.5f}, kPi * 0.25f, 0.09f},
+    {PrimitiveMeshes::kCoarseCone, "coarse cone", {0.5f, 0.5f, 0.5f}, kPi * 0.25f / 3, 0.03f},
+    {PrimitiveMeshes::kCoarseSphere, "coarse sphere", {0.5f, 0.5f, 0.5f}, kPi / 6, 0.12f},
+    {PrimitiveMeshes::kTinySphere, "tiny sphere", {0.5f, 0.5f, 0.5f}, kPi / 6, 0.2f},
 };
 
 float signedVolume(const MeshData& mesh) {
@@ -42,9 +52,10 @@ float signedVolume(const MeshData& mesh) {
 }
 
 TEST(PrimitiveMeshes, EveryShapeIsWellFormedAndWindsOutwards) {
+  static_assert(std::size(kShapes) == PrimitiveMeshes::kMeshKindCount);
   for (const Expected& shape : kShapes) {
-    SCOPED_TRACE(std::string(meshKindName(shape.kind)));
-    const MeshData mesh = PrimitiveMeshes::build(shape.kind);
+    SCOPED_TRACE(shape.name);
+    const MeshData mesh = PrimitiveMeshes::buildShape(shape.shape);
     ASSERT_FALSE(mesh.indices.empty());
     ASSERT_EQ(mesh.indices.size() % 3, 0u);
     Vec3 low(1e9f), high(-1e9f);
@@ -69,6 +80,25 @@ TEST(PrimitiveMeshes, EveryShapeIsWellFormedAndWindsOutwards) {
     }
     EXPECT_NEAR(signedVolume(mesh), shape.volume, shape.tolerance);
   }
+}
+
+TEST(PrimitiveMeshes, RoundKindsHaveACoarseCutOfHalfTheTrianglesAndTheRestKeepTheirOwn) {
+  for (MeshKind kind : {MeshKind::cylinder, MeshKind::cone, MeshKind::sphere}) {
+    SCOPED_TRACE(std::string(meshKindName(kind)));
+    const int coarse = PrimitiveMeshes::coarseIndexOf(kind);
+    ASSERT_NE(coarse, PrimitiveMeshes::indexOf(kind));
+    EXPECT_LE(PrimitiveMeshes::buildShape(coarse).triangleCount() * 2, PrimitiveMeshes::build(kind).triangleCount());
+    EXPECT_LT(PrimitiveMeshes::buildShape(coarse).vertices.size(), PrimitiveMeshes::build(kind).vertices.size());
+  }
+  const MeshData tinySphere = PrimitiveMeshes::buildShape(PrimitiveMeshes::tinyIndexOf(MeshKind::sphere));
+  EXPECT_LT(tinySphere.triangleCount(), PrimitiveMeshes::buildShape(PrimitiveMeshes::kCoarseSphere).triangleCount());
+  EXPECT_EQ(PrimitiveMeshes::tinyIndexOf(MeshKind::cone), PrimitiveMeshes::coarseIndexOf(MeshKind::cone));
+  for (MeshKind kind : {MeshKind::box, MeshKind::roofPrism, MeshKind::plane}) {
+    EXPECT_EQ(PrimitiveMeshes::coarseIndexOf(kind), PrimitiveMeshes::indexOf(kind));
+    EXPECT_EQ(PrimitiveMeshes::tinyIndexOf(kind), PrimitiveMeshes::indexOf(kind));
+  }
+  EXPECT_EQ(PrimitiveMeshes::buildShape(PrimitiveMeshes::indexOf(MeshKind::sphere)).vertices.size(),
+            PrimitiveMeshes::build(MeshKind::sphere).vertices.size());
 }
 
 TEST(PrimitiveMeshes, PlaneFacesUpAndRoofRidgeRunsAlongX) {

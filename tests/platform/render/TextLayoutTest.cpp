@@ -1,7 +1,7 @@
-// Text on the system's DejaVu fonts: Latin-1 and Latin Extended-A glyphs
-// baked for both faces, zero-width spaces that take no room, wrapping at
-// spaces, the alignments, the substitute for missing characters, and bad
-// UTF-8 that still draws.
+// Text on the system's DejaVu fonts: Latin-1 glyphs baked up front and
+// Latin Extended-A ones on first use, for both faces, zero-width spaces that
+// take no room, wrapping at spaces, the alignments, the substitute for
+// missing characters, and bad UTF-8 that still draws.
 #include <gtest/gtest.h>
 
 #include <algorithm>

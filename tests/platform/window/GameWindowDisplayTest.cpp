@@ -196,13 +196,16 @@ TEST_F(GameWindowDisplay, InstancedDrawCallsStayFlatAsObjectsMultiply) {
     EXPECT_EQ(rerunUnderVirtualDisplay(), 0) << "the run under xvfb-run failed (xvfb and xauth are needed)";
     return;
   }
-  buildScene(40);
+  // The boxes stand on a grid of 60 places: 60 fill it, so the thousands
+  // after them add no place, and no mesh kind (a far cylinder takes a
+  // coarser cut of its own), only copies.
+  buildScene(60);
   drawAt(AppServices::kQualityMedium);
   const size_t fewObjects = window.renderer()->stats().drawCalls;
   addBoxes(2000);
   drawAt(AppServices::kQualityMedium);
   EXPECT_EQ(window.renderer()->stats().drawCalls, fewObjects);
-  EXPECT_EQ(window.renderer()->stats().meshInstances, 2041u);
+  EXPECT_EQ(window.renderer()->stats().meshInstances, 2061u);
   window.renderer()->setInstancing(false);
   drawAt(AppServices::kQualityMedium);
   EXPECT_GT(window.renderer()->stats().drawCalls, 4000u) << "one call per object in the colour pass and the shadow pass";

@@ -47,7 +47,7 @@ void setConstantInstance(const MeshInstance& instance) {
 GlMeshLibrary::GlMeshLibrary() {
   glGenBuffers(1, &instanceBuffer_);
   for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
-    const MeshData data = PrimitiveMeshes::build(static_cast<MeshKind>(kind));
+    const MeshData data = PrimitiveMeshes::buildShape(kind);
     Mesh& mesh = meshes_[kind];
     glGenVertexArrays(1, &mesh.vertexArray);
     glBindVertexArray(mesh.vertexArray);

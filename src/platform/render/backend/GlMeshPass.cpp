@@ -109,7 +109,7 @@ size_t GlMeshPass::drawDetailRuns(const MeshBatches& batches, int kind, int deta
   size_t calls = 0;
   for (int run = 0; run < 4; ++run) {
     const auto first = batch.instances.begin() + static_cast<std::ptrdiff_t>(bounds[run]);
-    const auto last = batch.instances.begin() + static_cast<std::ptrdiff_t>(bounds[run + 1]);
+    const auto last = batch.instances.begin() + static_cast<std::ptrdiff_t>(bounds[run + 1] - (run == 0 ? batch.shadowOnlyCount : 0));
     const auto from = std::partition_point(first, last, [detail](const MeshInstance& m) { return detailOf(m) < detail; });
     const auto to = std::partition_point(from, last, [detail](const MeshInstance& m) { return detailOf(m) <= detail; });
     if (from == to) continue;
