@@ -1,5 +1,6 @@
 // Flattening and the hull (the monotone chain over the flattened corners),
-// then the outlines filed by tile as fans from their first point.
+// thinned of corners that add nothing to see, then the outlines filed by tile
+// as fans from their first point.
 #include "platform/render/ShadowHulls.h"
 
 #include <algorithm>
@@ -16,6 +17,29 @@ namespace {
 float turn(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 bool before(Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
+
+// How far `p` stands off the chord from `a` to `b`.
+float offChord(Vec2 a, Vec2 b, Vec2 p) {
+  const float length = glm::length(b - a);
+  return length > 0 ? std::abs(turn(a, b, p)) / length : glm::length(p - a);
+}
+
+// The points of a convex outline less those within `tolerance` of the chord
+// joining the points kept either side of them: round shapes' outlines keep
+// their look with fewer corners.
+void thin(const std::vector<Vec2>& hull, float tolerance, std::vector<Vec2>& kept) {
+  kept.assign(hull.begin(), hull.begin() + std::min<size_t>(hull.size(), 1));
+  size_t anchor = 0;
+  for (size_t i = 1; i < hull.size(); ++i) {
+    const Vec2 next = hull[i + 1 < hull.size() ? i + 1 : 0];
+    bool close = true;
+    for (size_t j = anchor + 1; j <= i && close; ++j) close = offChord(hull[anchor], next, hull[j]) <= tolerance;
+    if (close) continue;
+    kept.push_back(hull[i]);
+    anchor = i;
+  }
+  if (kept.size() < 3) kept = hull;
+}
 
 }  // namespace
 
@@ -62,6 +86,8 @@ void ShadowHulls::outline(int kind, const MeshInstance& placed, Vec3 towardsSun,
     hull[count++] = flat_[i];
   }
   hull.resize(count > 1 ? count - 1 : count);  // the last point is the first again
+  thin(hull, kThinTolerance, thinned_);
+  hull.swap(thinned_);
 }
 
 // The last build's outline of this placement, if it had one: the walk down

@@ -1,8 +1,9 @@
 // The still casters' ground shadows as flat geometry: each caster's mesh is
 // convex, so its shadow flattened along the sun is the convex hull of its
-// flattened corners, a fan of a few triangles however many faces the mesh
-// has. Built on the CPU when the shadow cache is rebuilt, grouped in square
-// tiles of ground so a frame draws only the tiles its view reaches.
+// flattened corners (less those a few centimetres off its edge), a fan of a
+// few triangles however many faces the mesh has. Built on the CPU when the
+// shadow cache is rebuilt, grouped in square tiles of ground so a frame draws
+// only the tiles its view reaches.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -32,13 +33,19 @@ struct ShadowGeometry {
 class ShadowHulls {
  public:
   static constexpr float kTileSize = 40.0f;
+  // Corners of an outline within this far (m) of the line joining its kept
+  // neighbours are dropped: round shapes' fine outlines lose the corners that
+  // add no more than a sliver to the shadow, and the pass that draws them
+  // rasterises fewer triangles.
+  static constexpr float kThinTolerance = 0.05f;
 
   ShadowHulls();
   // Replaces `out` with the shadows of `casters`, flattened as the planar
   // shadow shader flattens them. Outlines of placements the last build had
   // are taken from it, so a rebuild works out only what changed.
   void build(const StillCasters::KindLists& casters, Vec3 towardsSun, float groundHeight, ShadowGeometry& out);
-  // One placement's shadow outline, counter-clockwise seen from above.
+  // One placement's shadow outline, counter-clockwise seen from above, its
+  // corners thinned to kThinTolerance.
   void outline(int kind, const MeshInstance& placed, Vec3 towardsSun, float groundHeight, std::vector<Vec2>& hull);
 
  private:
@@ -61,7 +68,7 @@ class ShadowHulls {
   static constexpr size_t kGoneAtOnce = 64;  // how far ahead a build looks past outlines whose casters went
   const Known::Outline* knownOutline(int kind, const MeshInstance& placed);
   std::array<std::vector<Vec3>, PrimitiveMeshes::kMeshKindCount> corners_;  // each kind's distinct positions
-  std::vector<Vec2> flat_, hull_;
+  std::vector<Vec2> flat_, hull_, thinned_;
   std::vector<Placed> placed_;
   Known known_, next_;  // the last build's outlines, and this one's
   std::array<size_t, PrimitiveMeshes::kMeshKindCount> cursor_{};  // where each kind's walk down `known_` stands

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -61,6 +62,34 @@ TEST(ShadowHullsTest, OutlinesAreTheFlattenedMeshesHulls) {
     EXPECT_EQ(outline.size(), c.corners);
     EXPECT_NEAR(areaOf(outline), c.area, 1e-3f * c.area) << "counter-clockwise seen from above, x right and z up";
   }
+}
+
+// A small round shape's outline keeps only the corners that stand out more
+// than the tolerance: fewer than a large one of the same mesh has (its true
+// corners, scaled down), yet none of those is further off its edges.
+TEST(ShadowHullsTest, SmallRoundOutlinesAreThinnedWithinTheTolerance) {
+  const int sphere = PrimitiveMeshes::indexOf(MeshKind::sphere);
+  ShadowHulls hulls;
+  std::vector<Vec2> large, small;
+  const float largeSize = 20, smallSize = 0.6f;
+  hulls.outline(sphere, placedAt({0, 20, 0}, Vec3(largeSize)), {0, 1, 0}, 0.0f, large);
+  hulls.outline(sphere, placedAt({0, 0.3f, 0}, Vec3(smallSize)), {0, 1, 0}, 0.0f, small);
+  ASSERT_GE(small.size(), 3u);
+  EXPECT_LT(small.size(), large.size());
+  float perimeter = 0;
+  for (size_t i = 0; i < small.size(); ++i) perimeter += glm::length(small[(i + 1) % small.size()] - small[i]);
+  for (Vec2 corner : large) {
+    corner *= smallSize / largeSize;
+    float outside = std::numeric_limits<float>::lowest();  // how far past the nearest edge's line
+    for (size_t i = 0; i < small.size(); ++i) {
+      const Vec2 a = small[i], edge = small[(i + 1) % small.size()] - a;
+      const float past = (edge.x * (corner.y - a.y) - edge.y * (corner.x - a.x)) / -glm::length(edge);
+      outside = std::max(outside, past);
+    }
+    EXPECT_LE(outside, ShadowHulls::kThinTolerance + 1e-4f) << "a true corner further off than the tolerance";
+  }
+  const float trueArea = areaOf(large) * (smallSize / largeSize) * (smallSize / largeSize);
+  EXPECT_GE(areaOf(small), trueArea - ShadowHulls::kThinTolerance * perimeter) << "counter-clockwise, and most of it";
 }
 
 TEST(ShadowHullsTest, TheFansCoverEachOutlineOnceTileByTile) {
