@@ -7,16 +7,6 @@
 // around it) ran. Everything printed is kept in window.whirlwindOutput.
 "use strict";
 
-function commandLineFromAddress(search) {
-  const args = [];
-  for (const [name, value] of new URLSearchParams(search)) {
-    if (!/^[a-z][a-z0-9-]*$/.test(name)) continue;
-    args.push("--" + name);
-    if (value !== "") args.push(value);
-  }
-  return args;
-}
-
 const pageOutput = [];
 window.whirlwindOutput = pageOutput;
 

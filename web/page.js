@@ -1,4 +1,4 @@
-// The page around the game: the command line from the address
+// The page around the game: the command line from the address (address.js)
 // (?scene=City&seed=7&headless&bot is --scene City --seed 7 --headless --bot),
 // the game's output kept for whoever drives the page, the loading note, the
 // fullscreen button (shown where the browser can go fullscreen and the page
@@ -12,16 +12,6 @@
 // plays it back. The game is laid out for a landscape screen: a phone held
 // upright is asked to turn, and the game holds still until it does.
 "use strict";
-
-function commandLineFromAddress(search) {
-  const args = [];
-  for (const [name, value] of new URLSearchParams(search)) {
-    if (!/^[a-z][a-z0-9-]*$/.test(name)) continue;
-    args.push("--" + name);
-    if (value !== "") args.push(value);
-  }
-  return args;
-}
 
 // Browsers let sound start only from a gesture that counts as one (a tap's
 // end, a click, a key; not a touch's start), so every audio context the game

@@ -5,7 +5,7 @@
 "use strict";
 
 const kCache = "whirlwind";
-const kFiles = ["./", "index.html", "page.js", "whirlwind.js", "whirlwind.wasm", "whirlwind.data",
+const kFiles = ["./", "index.html", "address.js", "page.js", "whirlwind.js", "whirlwind.wasm", "whirlwind.data",
                 "manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png"];
 
 self.addEventListener("install", (event) => {

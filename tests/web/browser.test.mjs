@@ -271,7 +271,7 @@ test("after one visit the game starts with no network, its home-screen icons kep
 async function servedCopy() {
   const folder = mkdtempSync(join(tmpdir(), "ww-build-"));
   for (const name of readdirSync(webDir))
-    if (/^(index\.html|page\.js|sw\.js|whirlwind\.(js|wasm|data)|manifest\.webmanifest|icon.*)$/.test(name))
+    if (/^(index\.html|address\.js|page\.js|sw\.js|whirlwind\.(js|wasm|data)|manifest\.webmanifest|icon.*)$/.test(name))
       copyFileSync(join(webDir, name), join(folder, name));
   const copy = spawn(process.execPath, [join(repo, "scripts/serve-web.mjs"), folder, "0"], { stdio: ["ignore", "pipe", "inherit"] });
   copy.stdout.setEncoding("utf8");

@@ -145,13 +145,8 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
     if (sight == Sight::none) {
       ++out.culled;
       // Out of sight, a still caster's shadow may yet be in the cache.
-      // (Opaque as MeshInstance::make rounds the alpha to a byte.)
-      if (still && renderer->castsShadows() && color.a * 255.0f >= 254.5f) {
-        MeshInstance placed{};
-        for (int row = 0; row < 3; ++row)
-          placed.rows[row] = Vec4(placement[0][row], placement[1][row], placement[2][row], placement[3][row]);
-        still->see(slot, renderer, PrimitiveMeshes::indexOf(renderer->mesh()), placed);
-      }
+      if (still && renderer->castsShadows() && MeshInstance::opaqueAlpha(color.a))
+        still->see(slot, renderer, PrimitiveMeshes::indexOf(renderer->mesh()), MeshInstance::placedAt(placement));
       continue;
     }
     const float alpha = fadeAlpha(*renderer, placement, view, seconds);

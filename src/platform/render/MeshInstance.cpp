@@ -40,10 +40,15 @@ Color MeshInstance::detailColorFor(MeshDetail detail, Color base) {
   return Color::clear();
 }
 
-MeshInstance MeshInstance::make(const Mat4& m, Color color, Color secondary, MeshDetail detail, float alphaScale) {
-  MeshInstance instance;
-  if (detail != MeshDetail::none && !(secondary.a > 0)) secondary = detailColorFor(detail, color);
+MeshInstance MeshInstance::placedAt(const Mat4& m) {
+  MeshInstance instance{};
   for (int row = 0; row < 3; ++row) instance.rows[row] = Vec4(m[0][row], m[1][row], m[2][row], m[3][row]);
+  return instance;
+}
+
+MeshInstance MeshInstance::make(const Mat4& m, Color color, Color secondary, MeshDetail detail, float alphaScale) {
+  MeshInstance instance = placedAt(m);
+  if (detail != MeshDetail::none && !(secondary.a > 0)) secondary = detailColorFor(detail, color);
   pack(color, alphaScale, instance.color);
   pack(secondary, 1.0f, instance.secondaryColor);
   instance.detail = static_cast<float>(detail);

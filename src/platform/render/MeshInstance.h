@@ -25,6 +25,10 @@ struct MeshInstance {
   static Color detailColorFor(MeshDetail detail, Color base);
   static MeshInstance make(const Mat4& meshToWorld, Color color, Color secondary, MeshDetail detail,
                            float alphaScale = 1.0f);
+  // Only the placement, colours left at zero (what shadows need).
+  static MeshInstance placedAt(const Mat4& meshToWorld);
+  // Whether an alpha packs to a full byte, as make() packs it.
+  static bool opaqueAlpha(float alpha) { return alpha * 255.0f >= 254.5f; }
   float alpha() const { return color[3] / 255.0f; }
   Vec3 position() const { return {rows[0].w, rows[1].w, rows[2].w}; }
 };

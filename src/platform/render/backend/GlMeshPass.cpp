@@ -83,6 +83,13 @@ size_t GlMeshPass::drawDepth(const MeshBatches& batches, const Mat4& lightViewPr
   return calls;
 }
 
+void setLightUniforms(GlProgram& program, const SceneLight& light) {
+  glUniform3fv(program.uniform("uSunDirection"), 1, glm::value_ptr(light.sunDirection));
+  glUniform3fv(program.uniform("uSunColor"), 1, glm::value_ptr(light.sunColor));
+  glUniform3fv(program.uniform("uSkyAmbient"), 1, glm::value_ptr(light.skyAmbient));
+  glUniform3fv(program.uniform("uGroundAmbient"), 1, glm::value_ptr(light.groundAmbient));
+}
+
 GlProgram& GlMeshPass::useLit(int detail, const MeshPassView& view, const SceneLight& light) {
   GlProgram& lit = lit_[detail][view.mappedShadows ? 1 : 0];
   lit.use();
@@ -90,10 +97,7 @@ GlProgram& GlMeshPass::useLit(int detail, const MeshPassView& view, const SceneL
   glUniformMatrix4fv(lit.uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(view.shadowMatrix));
   glUniform3fv(lit.uniform("uEye"), 1, glm::value_ptr(view.eye));
   glUniform3fv(lit.uniform("uViewForward"), 1, glm::value_ptr(view.forward));
-  glUniform3fv(lit.uniform("uSunDirection"), 1, glm::value_ptr(light.sunDirection));
-  glUniform3fv(lit.uniform("uSunColor"), 1, glm::value_ptr(light.sunColor));
-  glUniform3fv(lit.uniform("uSkyAmbient"), 1, glm::value_ptr(light.skyAmbient));
-  glUniform3fv(lit.uniform("uGroundAmbient"), 1, glm::value_ptr(light.groundAmbient));
+  setLightUniforms(lit, light);
   glUniform3fv(lit.uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
   glUniform2fv(lit.uniform("uFogRange"), 1, glm::value_ptr(view.fogRange));
   glUniform1i(lit.uniform("uShadowMap"), kShadowMapUnit);

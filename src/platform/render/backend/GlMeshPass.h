@@ -24,6 +24,9 @@ struct SceneLight {
   Vec3 groundAmbient{0.3f};
 };
 
+// Sets the light's four uniforms on a lit program in use.
+void setLightUniforms(GlProgram& program, const SceneLight& light);
+
 struct MeshPassView {
   Mat4 viewProjection{1.0f};
   Vec3 eye{0.0f};

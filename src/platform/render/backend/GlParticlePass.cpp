@@ -126,10 +126,7 @@ size_t GlParticlePass::drawChunks(const std::vector<ChunkInstance>& chunks, cons
   chunkProgram_.use();
   glUniformMatrix4fv(chunkProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniform3fv(chunkProgram_.uniform("uEye"), 1, glm::value_ptr(view.eye));
-  glUniform3fv(chunkProgram_.uniform("uSunDirection"), 1, glm::value_ptr(light.sunDirection));
-  glUniform3fv(chunkProgram_.uniform("uSunColor"), 1, glm::value_ptr(light.sunColor));
-  glUniform3fv(chunkProgram_.uniform("uSkyAmbient"), 1, glm::value_ptr(light.skyAmbient));
-  glUniform3fv(chunkProgram_.uniform("uGroundAmbient"), 1, glm::value_ptr(light.groundAmbient));
+  setLightUniforms(chunkProgram_, light);
   glUniform3fv(chunkProgram_.uniform("uFogColor"), 1, glm::value_ptr(view.fogColor));
   glUniform2fv(chunkProgram_.uniform("uFogRange"), 1, glm::value_ptr(view.fogRange));
   glBindVertexArray(chunkArray_);
