@@ -77,6 +77,13 @@ Vec3 viewFocus(const Camera& camera) {
   return eye + forward * 30.0f;
 }
 
+// Where the shadows centre: what the game has the camera follow, else the
+// ground point the camera looks at.
+Vec3 shadowFocus(const Camera& camera) {
+  const GameObject* player = camera.follow();
+  return player ? player->transform().position() : viewFocus(camera);
+}
+
 }  // namespace
 
 struct Renderer::Backend {
@@ -163,9 +170,8 @@ void Renderer::Backend::render(const Engine& engine, const RenderFrame& frame) {
 }
 
 gl::MeshPassView Renderer::Backend::shadowPass(const Camera& camera, gl::MeshPassView view) {
-  const GameObject* player = camera.follow();  // what the game has the camera follow
   const Vec3 eye = camera.transform().position();
-  const Vec3 focus = player ? player->transform().position() : viewFocus(camera);
+  const Vec3 focus = shadowFocus(camera);
   const float extent = std::clamp(glm::length(focus - eye) * 2.5f, 40.0f, 200.0f);
   const Vec3 up = std::abs(light.sunDirection.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
   const Mat4 lightView = glm::lookAt(focus + light.sunDirection * 400.0f, focus, up);
@@ -182,8 +188,7 @@ gl::MeshPassView Renderer::Backend::shadowPass(const Camera& camera, gl::MeshPas
 }
 
 GroundRegion Renderer::Backend::cacheRegion(const Camera& camera) const {
-  const GameObject* player = camera.follow();
-  const Vec3 focus = player ? player->transform().position() : viewFocus(camera);
+  const Vec3 focus = shadowFocus(camera);
   const GroundRegion& now = stillCasters.region();
   if (now.halfExtent > 0 && std::abs(focus.x - now.center.x) <= kCacheRecentre &&
       std::abs(focus.z - now.center.y) <= kCacheRecentre)
