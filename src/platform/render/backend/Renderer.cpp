@@ -157,7 +157,7 @@ void Renderer::Backend::render(const Engine& engine, const RenderFrame& frame) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   clock.lap(stats.passes.clearMs);
   if (camera) drawScene(engine, *camera, stats.sceneWidth, stats.sceneHeight, frame.seconds);
-  if (scaledTarget) sceneTarget.presentTo(width, height);
+  if (scaledTarget) sceneTarget.presentTo(width, height, quality.smoothStretch);
   clock.lap(stats.passes.stretchMs);
 
   drawList.rebuild(engine);
