@@ -113,12 +113,16 @@ Vec3 shadowFocus(const Camera& camera) {
 }  // namespace
 
 struct Renderer::Backend {
+  // The programs go to the driver first and are asked about after the font
+  // is baked, so a browser's GPU process compiles them meanwhile. The scene
+  // target sets a uniform as it is built, which waits for what is queued
+  // before it: it goes first.
   Backend() : glyphs(atlas), icons(atlas), ui(atlas, glyphs, icons) {
+    const bool issued = sceneTarget.build(error) && meshPass.build(error) && particlePass.build(error) &&
+                        uiPass.build(error) && groundShadows.build(error);
+    glFlush();
     glyphs.load(FontFiles::regular(), FontFiles::bold());
-    if (!meshPass.build(error) || !particlePass.build(error) || !uiPass.build(error) || !sceneTarget.build(error) ||
-        !groundShadows.build(error))
-      return;
-    built = true;
+    built = gl::GlProgram::allLinked(error) && issued;
   }
 
   void render(const Engine& engine, const RenderFrame& frame);
