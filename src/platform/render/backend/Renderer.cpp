@@ -53,6 +53,10 @@ constexpr float kCacheHalfExtent = 300.0f;
 constexpr float kCacheRecentre = 100.0f;
 constexpr float kCacheGrid = 20.0f;
 constexpr int kCacheRefreshFrames = 30;
+// Latin-1's glyph fields still to bake, baked this many a frame (about 8 ms
+// in a browser on a loaded machine): all of them within the first half
+// second, while the start-up scene shows.
+constexpr size_t kGlyphsBakedAFrame = 16;
 
 gl::SceneLight daylight() {
   gl::SceneLight light;
@@ -197,6 +201,7 @@ void Renderer::Backend::render(const Engine& engine, const RenderFrame& frame) {
   if (scaledTarget) sceneTarget.presentTo(width, height);
   clock.lap(stats.passes.stretchMs);
 
+  glyphs.bakeAhead(kGlyphsBakedAFrame);
   drawList.rebuild(engine);
   ui.build(drawList, uiBatch);
   if (frame.joystick) ui.addJoystick(*frame.joystick, uiBatch);
