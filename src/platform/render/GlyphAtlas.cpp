@@ -4,7 +4,6 @@
 
 #include <bitset>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -37,10 +36,14 @@ namespace {
 constexpr unsigned char kOnEdge = 128;
 constexpr char32_t kFirstPrebaked = 0x20, kLastPrebaked = 0xFF;
 
+// In one read: a byte at a time through the stream took 60 ms in the browser.
 std::vector<unsigned char> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return {};
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::vector<unsigned char> bytes(static_cast<size_t>(in.tellg()));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return {};
+  return bytes;
 }
 
 }  // namespace

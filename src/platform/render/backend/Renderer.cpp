@@ -117,16 +117,24 @@ Vec3 shadowFocus(const Camera& camera) {
 }  // namespace
 
 struct Renderer::Backend {
-  // The programs go to the driver first and are asked about after the font
-  // is baked, so a browser's GPU process compiles them meanwhile. The scene
-  // target sets a uniform as it is built, which waits for what is queued
-  // before it: it goes first.
+  // The programs go to the driver here and are asked about at the first
+  // ready() or frame, so a browser's GPU process compiles them while the game
+  // goes on starting (the font, the first scene). The scene target sets a
+  // uniform as it is built, which waits for what is queued before it: it goes first.
   Backend() : glyphs(atlas), icons(atlas), ui(atlas, glyphs, icons) {
-    const bool issued = sceneTarget.build(error) && meshPass.build(error) && particlePass.build(error) &&
-                        uiPass.build(error) && groundShadows.build(error);
+    issued = sceneTarget.build(error) && meshPass.build(error) && particlePass.build(error) &&
+             uiPass.build(error) && groundShadows.build(error);
     glFlush();
     glyphs.load(FontFiles::regular(), FontFiles::bold());
-    built = gl::GlProgram::allLinked(error) && issued;
+  }
+
+  // How the programs came out, asked once (waiting for the driver if need be).
+  bool finishBuild() {
+    if (!asked) {
+      asked = true;
+      built = gl::GlProgram::allLinked(error) && issued;
+    }
+    return built;
   }
 
   void render(const Engine& engine, const RenderFrame& frame);
@@ -165,7 +173,7 @@ struct Renderer::Backend {
   QualityProfile quality = QualityProfile::forLevel(1);
   FrameStats stats;
   std::string error;
-  bool built = false;
+  bool issued = false, asked = false, built = false;
   bool scaledTarget = false;
   int width = 0, height = 0;
 };
@@ -174,7 +182,7 @@ void Renderer::Backend::render(const Engine& engine, const RenderFrame& frame) {
   stats = {};
   width = frame.width;
   height = frame.height;
-  if (!built || width <= 0 || height <= 0) return;
+  if (!finishBuild() || width <= 0 || height <= 0) return;
   ++framesRendered;
   const int sceneWidth = std::max(1, static_cast<int>(std::lround(width * quality.resolutionScale)));
   const int sceneHeight = std::max(1, static_cast<int>(std::lround(height * quality.resolutionScale)));
@@ -345,7 +353,7 @@ Renderer::~Renderer() {
   if (followed_) followed_->unsubscribe(followToken_);
 }
 
-bool Renderer::ready() const { return backend_->built; }
+bool Renderer::ready() const { return backend_->finishBuild(); }
 const std::string& Renderer::error() const { return backend_->error; }
 
 void Renderer::setQualityLevel(int level) { backend_->quality = QualityProfile::forLevel(level); }
