@@ -53,10 +53,16 @@ constexpr float kCacheHalfExtent = 300.0f;
 constexpr float kCacheRecentre = 100.0f;
 constexpr float kCacheGrid = 20.0f;
 constexpr int kCacheRefreshFrames = 30;
-// Latin-1's glyph fields still to bake, baked this many a frame (about 8 ms
-// in a browser on a loaded machine): all of them within the first half
-// second, while the start-up scene shows.
-constexpr size_t kGlyphsBakedAFrame = 16;
+// Latin-1's glyph fields still to bake, baked this many a frame (about 16 ms
+// in a browser on a loaded machine; each frame that bakes uploads the atlas
+// again): all of them within the first quarter second, while the start-up
+// scene shows.
+constexpr size_t kGlyphsBakedAFrame = 32;
+// A priming step every this many frames, so the browser's GPU process has
+// compiled one step's pipelines before the next: back to back, its queue
+// held frames past the 0.1 s the game's clock counts of one, which stretched
+// the start-up scene's pause.
+constexpr int kFramesPerPrimingStep = 5;
 
 gl::SceneLight daylight() {
   gl::SceneLight light;
@@ -193,7 +199,8 @@ void Renderer::Backend::render(const Engine& engine, const RenderFrame& frame) {
   stats.sceneWidth = scaledTarget ? sceneWidth : width;
   stats.sceneHeight = scaledTarget ? sceneHeight : height;
   // From the second frame on, so the first is not held up by it.
-  if (camera && framesRendered > 1 && !primer.done()) primeNextPass(*camera, stats.sceneWidth, stats.sceneHeight);
+  const bool primingFrame = framesRendered > 1 && (framesRendered - 2) % kFramesPerPrimingStep == 0;
+  if (camera && primingFrame && !primer.done()) primeNextPass(*camera, stats.sceneWidth, stats.sceneHeight);
   clock.start();
 
   const Color background = camera ? camera->clearColor() : kNoCameraBackground;
