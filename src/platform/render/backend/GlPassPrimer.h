@@ -2,10 +2,11 @@
 // (SwiftShader in a browser, llvmpipe on the desktop) compiles a program's
 // code for the state it is drawn with on its first draw, not at link, and in
 // the browser the menu's first frame waited 0.25 s to seconds on it. So
-// while the first scene shows, each frame draws one step of a made-up frame
-// (each mesh detail in both windings, the shadows of the quality level, the
-// blended meshes, both particle kinds, every UI mode) with the passes' own
-// calls into one pixel under the scissor, before the frame's clear wipes it.
+// while the first scene shows, a frame now and then (the renderer spaces
+// them) draws one step of a made-up frame (each mesh detail in both
+// windings, the shadows of the quality level, the blended meshes, both
+// particle kinds, every UI mode) with the passes' own calls into one pixel
+// under the scissor, before the frame's clear wipes it.
 #pragma once
 #include <functional>
 
