@@ -128,8 +128,8 @@ struct Renderer::Backend {
   // goes on starting (the font, the first scene). The scene target sets a
   // uniform as it is built, which waits for what is queued before it: it goes first.
   Backend() : glyphs(atlas), icons(atlas), ui(atlas, glyphs, icons) {
-    issued = sceneTarget.build(error) && meshPass.build(error) && particlePass.build(error) &&
-             uiPass.build(error) && groundShadows.build(error);
+    handedOver = sceneTarget.build(error) && meshPass.build(error) && particlePass.build(error) &&
+                 uiPass.build(error) && groundShadows.build(error);
     glFlush();
     glyphs.load(FontFiles::regular(), FontFiles::bold());
   }
@@ -138,7 +138,7 @@ struct Renderer::Backend {
   bool finishBuild() {
     if (!asked) {
       asked = true;
-      built = gl::GlProgram::allLinked(error) && issued;
+      built = gl::GlProgram::allLinked(error) && handedOver;
     }
     return built;
   }
@@ -179,7 +179,7 @@ struct Renderer::Backend {
   QualityProfile quality = QualityProfile::forLevel(1);
   FrameStats stats;
   std::string error;
-  bool issued = false, asked = false, built = false;
+  bool handedOver = false, asked = false, built = false;
   bool scaledTarget = false;
   int width = 0, height = 0;
 };
