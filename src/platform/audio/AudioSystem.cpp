@@ -16,7 +16,12 @@ namespace ww {
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
 
-void AudioSystem::frame(Engine& engine) { backend_->update(engine.time().unscaledDelta()); }
+// A frame also makes one named clip not made yet, while sound is heard (a
+// silent run never needs the samples of a clip it does not play).
+void AudioSystem::frame(Engine& engine) {
+  backend_->update(engine.time().unscaledDelta());
+  if (backend_->audible()) clips().makeNext();
+}
 
 void AudioSystem::playClipAtPoint(const ClipPtr& clip, Vec3 position, float volume) {
   if (clip) backend_->playAtPoint(clip, position, volume);

@@ -33,6 +33,7 @@ ClipPtr ClipLibrary::clip(std::string_view name) {
     return recipe->render().toClip(std::string(recipe->name), recipe->role);
   });
   clips_.emplace(std::string(name), made);
+  unmade_.push_back(made);
   return made;
 }
 
@@ -48,6 +49,18 @@ std::vector<std::string_view> ClipLibrary::recipeNames() {
 
 void ClipLibrary::prepareAll() {
   for (std::string_view name : recipeNames()) clip(name)->sampleCount();  // asking makes it
+}
+
+bool ClipLibrary::makeNext() {
+  // Clips made meanwhile by a first play are passed over.
+  while (!unmade_.empty()) {
+    const ClipPtr next = unmade_.front();
+    unmade_.erase(unmade_.begin());
+    if (next->made()) continue;
+    next->sampleCount();  // asking makes it
+    return true;
+  }
+  return false;
 }
 
 std::size_t ClipLibrary::madeCount() const {

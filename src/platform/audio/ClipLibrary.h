@@ -1,7 +1,8 @@
 // Hands out the game's sounds by name. Every clip is synthesized from a
 // built-in recipe the first time its samples are needed (its first play, not
-// when a scene that names it loads) and shared from then on, so the
-// repository carries no sound files and unused sounds cost nothing.
+// when a scene that names it loads), or earlier when a frame makes the next
+// named one, and shared from then on, so the repository carries no sound
+// files and what no scene names costs nothing.
 #pragma once
 #include <map>
 #include <string>
@@ -24,11 +25,17 @@ class ClipLibrary {
   // Synthesizes everything not yet made, e.g. behind a loading screen, so no
   // first play stalls a frame.
   void prepareAll();
+  // Synthesizes one clip that has been handed out but not made yet (the
+  // oldest name first); false when there was none. Called once a frame, it
+  // makes a scene's sounds over its first frames, so a first play mid-match
+  // finds its samples ready instead of stalling that frame.
+  bool makeNext();
   std::size_t preparedCount() const { return clips_.size(); }  // handed out
   std::size_t madeCount() const;                                // synthesized
 
  private:
   std::map<std::string, ClipPtr, std::less<>> clips_;
+  std::vector<ClipPtr> unmade_;  // handed out, in order, not yet made (made ones leave as they are met)
 };
 
 }  // namespace ww

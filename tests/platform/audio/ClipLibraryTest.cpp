@@ -243,6 +243,27 @@ TEST(ClipLibraryTest, MakesAClipsSamplesOnlyWhenFirstAskedForThem) {
   EXPECT_EQ(library.madeCount(), ClipLibrary::recipeNames().size());
 }
 
+// Frame by frame the library makes what was named and not yet played, the
+// oldest first, passing over a clip a first play made meanwhile.
+TEST(ClipLibraryTest, MakesTheNamedClipsOneAtATime) {
+  ClipLibrary library;
+  EXPECT_FALSE(library.makeNext());
+  const ClipPtr coin = library.clip("coin"), menu = library.clip("music_menu");
+  EXPECT_EQ(library.clip("coin"), coin);  // named again: still one turn
+  ASSERT_NE(coin, nullptr);
+  ASSERT_NE(menu, nullptr);
+  const ClipPtr third = library.clip("click");
+  ASSERT_NE(third, nullptr);
+  menu->sampleCount();  // played before its turn
+  EXPECT_TRUE(library.makeNext());
+  EXPECT_TRUE(coin->made());
+  EXPECT_FALSE(third->made());
+  EXPECT_TRUE(library.makeNext());  // the music is passed over: the third is next
+  EXPECT_TRUE(third->made());
+  EXPECT_FALSE(library.makeNext());
+  EXPECT_EQ(library.madeCount(), 3u);
+}
+
 TEST(ClipLibraryTest, SharesOneClipPerName) {
   ClipLibrary library;
   const ClipPtr first = library.clip("coin");
