@@ -8,12 +8,14 @@
 // wait for each frame's last pixel before the next (the native swap does; the
 // page reads one pixel back, web/bench.js), so a frame's time is its whole
 // drawing, not only the commands handed to the browser's GPU process. Each
-// round also runs both with every render pass waited for and timed. Then the
-// page opened cold until its menu's first frame was drawn to its last pixel,
-// and the game's own page too, in a second browser that paces its frames as
-// a browser showing the page does (unthrottled, the start-up scene's cheap
-// frames queue seconds of GPU work ahead of the menu; bench-web-start.mjs).
-// Prints each round and the medians over the rounds, and one JSON line with them.
+// round also runs both with every render pass waited for and timed, and the
+// browser's floor (web/bench-floor.html: the same canvas cleared, or covered
+// once, with no game). Then the page opened cold until its menu's first frame
+// was drawn to its last pixel, and the game's own page too, in a second
+// browser that paces its frames as a browser showing the page does
+// (unthrottled, the start-up scene's cheap frames queue seconds of GPU work
+// ahead of the menu; bench-web-start.mjs). Prints each round and the medians
+// over the rounds, and one JSON line with them.
 //   node bench/web/bench-web.mjs NATIVE_BINARY WEB_DIR [ROUNDS]
 import { execFileSync, spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
@@ -59,6 +61,15 @@ async function matchFrames(page, how = "wait") {
   const settled = callbacks.slice(Math.min(callbacks.length - 1, 62), -1).sort((a, b) => a - b);
   report.callbackMs = settled.length ? settled[Math.floor(settled.length / 2)] : 0;
   return report;
+}
+
+// The browser's own floor (web/bench-floor.html): frames of the same canvas
+// and context that only clear it and read a pixel back ("clear"), or also
+// cover it with one flat triangle ("fill"). Median ms between frames.
+async function floorFrames(page, how) {
+  await page.goto(`${origin}/bench-floor.html#${how}`);
+  const line = await lineStarting(page, "frame-times: {");
+  return JSON.parse(line.slice("frame-times: ".length)).frameMs;
 }
 
 // The page opened with nothing cached, until the menu (Main) is first drawn
@@ -142,7 +153,7 @@ const pacedBrowser = await chromium.launch({
   args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"],
 });
 try {
-  const natives = [], pages = [], starts = [], gameStarts = [], passRuns = [];
+  const natives = [], pages = [], starts = [], gameStarts = [], passRuns = [], floors = [];
   console.log("City at Medium, 1280x720, 600 frames a run after 60 settling ones; ms, medians over the frames");
   console.log("round       frame   own work   tick  gather  render call  page callback   (native | browser)");
   for (let round = 1; round <= rounds; ++round) {
@@ -160,6 +171,11 @@ try {
     const minePasses = nativeFrames("passes");
     const pagePasses = await inBrowser(browser, (tab) => matchFrames(tab, "passes"));
     passRuns.push({ native: minePasses, browser: pagePasses });
+    const floor = { clearMs: await inBrowser(browser, (tab) => floorFrames(tab, "clear")),
+                    fillMs: await inBrowser(browser, (tab) => floorFrames(tab, "fill")) };
+    floors.push(floor);
+    console.log(`${round} browser floor, no game: clear and a pixel read back ${floor.clearMs.toFixed(1)} ms a frame; ` +
+                `with one flat fill of the canvas ${floor.fillMs.toFixed(1)} ms`);
     for (const [side, r] of [["native ", minePasses], ["browser", pagePasses]])
       console.log(`${round} ${side} each pass waited for: frame ${r.frameMs.toFixed(1)} ms; ` +
                   Object.entries(r.passesMs).map(([pass, ms]) => `${pass} ${ms.toFixed(1)}`).join(", "));
@@ -176,11 +192,16 @@ try {
     pageMenuMs: pick(gameStarts, "menuMs"), pageFirstFrameMs: pick(gameStarts, "firstFrameMs"),
   };
   summary.ratio = summary.browserFrameMs / summary.nativeFrameMs;
+  summary.browserClearMs = pick(floors, "clearMs");
+  summary.browserFillMs = pick(floors, "fillMs");
   summary.nativePassedFrameMs = median(passRuns.map((r) => r.native.frameMs));
   summary.browserPassedFrameMs = median(passRuns.map((r) => r.browser.frameMs));
   summary.passedRatio = summary.browserPassedFrameMs / summary.nativePassedFrameMs;
   console.log(`\nmedian of ${rounds} rounds: frame ${summary.browserFrameMs.toFixed(1)} ms in the browser against ` +
               `${summary.nativeFrameMs.toFixed(1)} ms native: ${summary.ratio.toFixed(2)}x (aim: 1.3x at most)`);
+  console.log(`the browser's floor with no game: ${summary.browserClearMs.toFixed(1)} ms a frame to clear the canvas and read a ` +
+              `pixel back, ${summary.browserFillMs.toFixed(1)} ms with one flat fill of it (${(summary.browserClearMs / summary.nativeFrameMs).toFixed(2)}x ` +
+              `and ${(summary.browserFillMs / summary.nativeFrameMs).toFixed(2)}x the native game's whole frame)`);
   console.log(`with each pass waited for instead (glFinish after each): ${summary.browserPassedFrameMs.toFixed(1)} ms against ` +
               `${summary.nativePassedFrameMs.toFixed(1)} ms: ${summary.passedRatio.toFixed(2)}x`);
   console.log(`the game's own work in the browser: tick ${summary.browserTickMs.toFixed(2)} + gather ` +
