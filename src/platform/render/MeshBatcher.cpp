@@ -68,14 +68,15 @@ MeshBatcher::Sight MeshBatcher::sightOf(const MeshRenderer& renderer, const Mat4
 
 // The round cut shows in the outline across the shape's axis (and along it
 // for a sphere); seen no wider than kCoarseBelow of the view's height, the
-// coarse cut strays from the fine one by under half a pixel, and so does the
-// tiny sphere below kTinyBelow.
+// coarse cut strays from the fine one by under half a pixel, and so do the
+// tiny sphere below kTinyBelow and the speck cuts below kSpeckBelow.
 int MeshBatcher::shapeFor(MeshKind kind, const Mat4& m, const BatchView& view) {
   const int fine = PrimitiveMeshes::indexOf(kind), coarse = PrimitiveMeshes::coarseIndexOf(kind);
   if (coarse == fine || !view.volume) return fine;
   float across = std::max(glm::length(Vec3(m[0])), glm::length(Vec3(m[2])));
   if (kind == MeshKind::sphere) across = std::max(across, glm::length(Vec3(m[1])));
   const float share = view.volume->shareOfHeight(Vec3(m[3]), boundingRadius(m), across);
+  if (share <= kSpeckBelow) return PrimitiveMeshes::speckIndexOf(kind);
   if (share <= kTinyBelow) return PrimitiveMeshes::tinyIndexOf(kind);
   return share <= kCoarseBelow ? coarse : fine;
 }

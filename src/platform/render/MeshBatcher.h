@@ -35,10 +35,12 @@ struct BatchView {
 class MeshBatcher {
  public:
   // Round shapes no wider on screen than this share of the view's height
-  // (12 pixels of Medium's 612) are drawn with their coarse cut, and
-  // spheres no wider than kTinyBelow (6 pixels) with the tiny one.
+  // (12 pixels of Medium's 612) are drawn with their coarse cut, spheres no
+  // wider than kTinyBelow (6 pixels) with the tiny one, and any round shape
+  // no wider than kSpeckBelow (3 pixels) with its speck cut.
   static constexpr float kCoarseBelow = 0.02f;
   static constexpr float kTinyBelow = 0.01f;
+  static constexpr float kSpeckBelow = 0.005f;
 
   // `seconds` is the real time since the last frame (fades ease by it).
   void build(const std::vector<MeshRenderer*>& renderers, const BatchView& view, float seconds, MeshBatches& out);

@@ -219,8 +219,11 @@ TEST_F(MeshBatcherTest, RoundShapesNarrowOnScreenTakeACoarserCut) {
       {"near ball", MeshKind::sphere, {0, 10, 0}, Vec3(1), fine},
       {"ball further off", MeshKind::sphere, {0, 10, 40}, Vec3(1), PrimitiveMeshes::kCoarseSphere},
       {"far ball", MeshKind::sphere, {0, 10, 100}, Vec3(1), PrimitiveMeshes::kTinySphere},
+      {"a speck of a ball", MeshKind::sphere, {0, 10, 160}, Vec3(1), PrimitiveMeshes::kSpeckSphere},
       {"far ball, tall", MeshKind::sphere, {0, 10, 100}, {1, 6, 1}, fine},  // its rings span the height
-      {"lamp post", MeshKind::cylinder, {5, 3, 30}, {0.25f, 6.5f, 0.25f}, PrimitiveMeshes::kCoarseCylinder},  // tall, but thin
+      {"lamp post", MeshKind::cylinder, {5, 3, 15}, {0.25f, 6.5f, 0.25f}, PrimitiveMeshes::kCoarseCylinder},  // tall, but thin
+      {"far lamp post", MeshKind::cylinder, {5, 3, 30}, {0.25f, 6.5f, 0.25f}, PrimitiveMeshes::kSpeckCylinder},
+      {"a speck of a cone", MeshKind::cone, {5, 3, 160}, Vec3(1), PrimitiveMeshes::kSpeckCone},
       {"far stadium", MeshKind::cylinder, {0, 6, 250}, {32, 12, 32}, fine},
       {"far tree top", MeshKind::cone, {-5, 4, 120}, {2.6f, 3.8f, 2.6f}, PrimitiveMeshes::kCoarseCone},
       {"a ball round the eye", MeshKind::sphere, {0, 10, -19.5f}, Vec3(1), fine},
