@@ -20,6 +20,7 @@ namespace ww {
 
 class GameObject;
 class MeshRenderer;
+class Transform;
 class StillCasters;
 
 struct BatchView {
@@ -53,6 +54,7 @@ class MeshBatcher {
   static Mat4 placementOf(const MeshRenderer& renderer);
 
  private:
+  Mat4 framePlacement(const MeshRenderer& renderer);  // placementOf(), a parent's matrix reused for its next children
   float fadeAlpha(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view, float seconds);
   enum class Sight { none, shadowOnly, seen };
   static Sight sightOf(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view);
@@ -68,6 +70,8 @@ class MeshBatcher {
     const MeshInstance* instance;
   };
   FadeTracker fades_;
+  const Transform* lastParent_ = nullptr;  // within one build only
+  Mat4 lastParentWorld_{1.0f};
   std::vector<Keyed> keyed_;
   std::vector<MeshInstance> sorted_;
   std::vector<MeshInstance> runs_[PrimitiveMeshes::kMeshKindCount][kRunCount];

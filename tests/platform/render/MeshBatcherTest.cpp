@@ -6,6 +6,9 @@
 // shapes narrow on screen drawn with their coarse cut.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
@@ -163,6 +166,33 @@ TEST_F(MeshBatcherTest, PlacementMatchesTheRenderersOwnMatrix) {
     const Mat4 fast = MeshBatcher::placementOf(r), reference = r.meshToWorld();
     for (int c = 0; c < 4; ++c)
       for (int k = 0; k < 4; ++k) EXPECT_NEAR(fast[c][k], reference[c][k], 1e-4f) << c << "," << k;
+  }
+}
+
+// The gather keeps a parent's matrix for its next children: the placements
+// it draws must be placementOf()'s to the bit (the shadow cache compares
+// them frame to frame), and a parent moved between frames must move them.
+TEST_F(MeshBatcherTest, ChildrenSharingAParentArePlacedAsPlacementOfPlacesThem) {
+  GameObject& lamp = engine.createObject("lamp");
+  lamp.transform().setEulerAngles({0, 30, 0});
+  GameObject& head = engine.createObject("head", &lamp);
+  head.transform().setLocalPosition({0, 5, 0.5f});
+  // The list ends on a child of the lamp and the next build starts on one.
+  const MeshRenderer* parts[] = {&add("post", MeshKind::cylinder, {0, 2.5f, 0}, {0.2f, 5, 0.2f}, &lamp),
+                                 &add("bulb", MeshKind::sphere, {0, 5, 0.5f}, Vec3(0.4f), &head),
+                                 &add("shade", MeshKind::cone, {0, 5.2f, 0.5f}, Vec3(0.5f), &head),
+                                 &add("arm", MeshKind::box, {0, 5, 0.3f}, {0.1f, 0.1f, 0.6f}, &lamp)};
+  for (Vec3 where : {Vec3(3, 0, -2), Vec3(-7, 0, 4)}) {
+    lamp.transform().setPosition(where);
+    build();
+    for (const MeshRenderer* part : parts) {
+      const std::vector<MeshInstance>& drawn = batches.opaque[PrimitiveMeshes::indexOf(part->mesh())].instances;
+      const MeshInstance expected = MeshInstance::placedAt(MeshBatcher::placementOf(*part));
+      const bool found = std::any_of(drawn.begin(), drawn.end(), [&](const MeshInstance& m) {
+        return std::memcmp(m.rows, expected.rows, sizeof(m.rows)) == 0;
+      });
+      EXPECT_TRUE(found) << part->gameObject().name() << " at " << where.x;
+    }
   }
 }
 
