@@ -25,12 +25,28 @@ function waitForTheFrame() {
   const gl = typeof GL !== "undefined" && GL.currentContext ? GL.currentContext.GLctx : null;
   if (gl) gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
 }
+// A scene's first frame, as the game prints it, is when its commands were
+// handed to the browser; the browser's GPU process may draw it long after
+// (SwiftShader compiles a pipeline on its first draw). So that frame is also
+// waited for to its last pixel, and the moment printed as "... drawn at".
+let firstFramesSeen = 0;
+function noteFirstFramesDrawn() {
+  for (; firstFramesSeen < pageOutput.length; ++firstFramesSeen) {
+    const found = pageOutput[firstFramesSeen].match(/^frame-times: first frame of (\S+) at /);
+    if (!found) continue;
+    waitForTheFrame();
+    const line = `frame-times: first frame of ${found[1]} drawn at ${performance.now().toFixed(1)} ms`;
+    pageOutput.push(line);
+    console.log(line);
+  }
+}
 const requestFrame = window.requestAnimationFrame.bind(window);
 window.requestAnimationFrame = (callback) => requestFrame((time) => {
   const start = performance.now();
   callback(time);
   if (waitForEachFrame) waitForTheFrame();
   callbackMs.push(performance.now() - start);
+  noteFirstFramesDrawn();
 });
 
 var Module = {

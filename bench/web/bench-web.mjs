@@ -9,8 +9,11 @@
 // page reads one pixel back, web/bench.js), so a frame's time is its whole
 // drawing, not only the commands handed to the browser's GPU process. Each
 // round also runs both with every render pass waited for and timed. Then the
-// page opened cold until its menu's first frame, and the game's own page too. Prints each round and the
-// medians over the rounds, and one JSON line with them.
+// page opened cold until its menu's first frame was drawn to its last pixel,
+// and the game's own page too, in a second browser that paces its frames as
+// a browser showing the page does (unthrottled, the start-up scene's cheap
+// frames queue seconds of GPU work ahead of the menu; bench-web-start.mjs).
+// Prints each round and the medians over the rounds, and one JSON line with them.
 //   node bench/web/bench-web.mjs NATIVE_BINARY WEB_DIR [ROUNDS]
 import { execFileSync, spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
@@ -58,29 +61,36 @@ async function matchFrames(page, how = "wait") {
   return report;
 }
 
-// The page opened with nothing cached, until the menu (Main) is first drawn.
+// The page opened with nothing cached, until the menu (Main) is first drawn
+// (web/bench.js waits for each scene's first frame to its last pixel).
 async function startUp(page) {
   await page.goto(`${origin}/bench.html`);
-  const line = await lineStarting(page, "frame-times: first frame of Main at ");
-  const loader = await lineStarting(page, "frame-times: first frame of ");
+  const line = await lineStarting(page, "frame-times: first frame of Main drawn at ");
+  const loader = await lineStarting(page, "frame-times: first frame of Boot drawn at ");
   return { menuMs: Number(line.match(/at ([\d.]+) ms/)[1]), firstFrameMs: Number(loader.match(/at ([\d.]+) ms/)[1]) };
 }
 
 // The game's own page (index.html) opened as a first visit, its service
 // worker installing beside it: when the game's first frame and the menu's
 // first frame were drawn, in ms since the address was opened, read from the
-// page's animation frames (each one's end) and the game's status.
+// page's animation frames (each one's end, waited for to its last pixel)
+// and the game's status.
 async function pageStartUp(page) {
   await page.addInitScript(() => {
     const seen = {};
     window.whirlwindStartUp = seen;
+    const pixel = new Uint8Array(4);
+    const drawn = () => {
+      const gl = document.getElementById("canvas").getContext("webgl2");
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+      return performance.now();
+    };
     const requestFrame = window.requestAnimationFrame.bind(window);
     window.requestAnimationFrame = (callback) => requestFrame((time) => {
       callback(time);
       if (seen.menuMs !== undefined || typeof Module === "undefined" || !Module.calledRun) return;
-      const end = performance.now();
-      seen.firstFrameMs ??= end;
-      if (JSON.parse(Module.ccall("whirlwind_match_status", "string", [], [])).scene === "Main") seen.menuMs = end;
+      seen.firstFrameMs ??= drawn();
+      if (JSON.parse(Module.ccall("whirlwind_match_status", "string", [], [])).scene === "Main") seen.menuMs = drawn();
     });
   });
   await page.goto(`${origin}/`);
@@ -127,6 +137,10 @@ const browser = await chromium.launch({
   args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
          "--disable-gpu-vsync", "--disable-frame-rate-limit"],
 });
+const pacedBrowser = await chromium.launch({
+  executablePath: process.env.WW_CHROMIUM ?? "/usr/bin/chromium",
+  args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"],
+});
 try {
   const natives = [], pages = [], starts = [], gameStarts = [], passRuns = [];
   console.log("City at Medium, 1280x720, 600 frames a run after 60 settling ones; ms, medians over the frames");
@@ -134,8 +148,8 @@ try {
   for (let round = 1; round <= rounds; ++round) {
     const mine = nativeFrames();
     const page = await inBrowser(browser, matchFrames);
-    const start = await inBrowser(browser, startUp);
-    const gameStart = await inBrowser(browser, pageStartUp);
+    const start = await inBrowser(pacedBrowser, startUp);
+    const gameStart = await inBrowser(pacedBrowser, pageStartUp);
     natives.push(mine);
     pages.push(page);
     starts.push(start);
@@ -173,10 +187,11 @@ try {
               `${summary.browserGatherMs.toFixed(2)} = ${(summary.browserTickMs + summary.browserGatherMs).toFixed(2)} ms a frame ` +
               `(aim: under 2 ms); the whole frame function ${summary.browserOwnMs.toFixed(2)} ms with its GL calls`);
   console.log(`the game's first frame ${summary.firstFrameMs.toFixed(0)} ms after opening the address (aim: under 1500 ms), ` +
-              `the menu's (after the start-up scene's 1.25 s pause) ${summary.menuMs.toFixed(0)} ms; on the game's own page, ` +
+              `the menu's (after the start-up scene's 1.25 s pause) ${summary.menuMs.toFixed(0)} ms, each drawn to its last pixel; on the game's own page, ` +
               `its service worker installing: ${summary.pageFirstFrameMs.toFixed(0)} and ${summary.pageMenuMs.toFixed(0)} ms`);
   console.log(JSON.stringify(summary));
 } finally {
   await browser.close();
+  await pacedBrowser.close();
   server.kill();
 }

@@ -194,6 +194,10 @@ bool openGameWindow(WindowSession& session, const std::string& scene, const Wind
     std::fprintf(stderr, "error: scene '%s' failed to load\n", scene.c_str());
     return false;
   }
+  if (!session.window->rendererReady(error)) {  // asked after the scene, which loaded while the shaders compiled
+    std::fprintf(stderr, "error: %s\n", error.c_str());
+    return false;
+  }
   return true;
 }
 

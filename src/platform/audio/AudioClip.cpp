@@ -38,6 +38,15 @@ AudioClip::AudioClip(std::string name, SampleRate rate, std::vector<std::int16_t
       role_(role),
       levels_(levelCurve(pcm_, static_cast<int>(rate))) {}
 
+AudioClip::AudioClip(std::string name, ClipRole role, Maker maker)
+    : name_(std::move(name)), role_(role), maker_(std::move(maker)) {}
+
+const AudioClip& AudioClip::samples() const {
+  if (!maker_) return *this;
+  std::call_once(making_, [this] { made_ = maker_(); });
+  return *made_;
+}
+
 std::shared_ptr<const AudioClip> AudioClip::fromFloats(std::string name, SampleRate rate,
                                                        std::span<const float> samples, ClipRole role) {
   std::vector<std::int16_t> pcm(samples.size());
@@ -46,18 +55,20 @@ std::shared_ptr<const AudioClip> AudioClip::fromFloats(std::string name, SampleR
 }
 
 float AudioClip::levelAt(float seconds) const {
-  if (!(seconds >= 0.0f)) return levels_.empty() ? 0.0f : levels_.front();
+  const std::vector<float>& levels = samples().levels_;
+  if (!(seconds >= 0.0f)) return levels.empty() ? 0.0f : levels.front();
   const auto index = static_cast<std::size_t>(seconds / kLevelStepSeconds);
-  return index < levels_.size() ? levels_[index] : 0.0f;
+  return index < levels.size() ? levels[index] : 0.0f;
 }
 
 float AudioClip::seconds() const {
-  return static_cast<float>(pcm_.size()) / static_cast<float>(sampleRate());
+  return static_cast<float>(sampleCount()) / static_cast<float>(sampleRate());
 }
 
 float AudioClip::sample(std::size_t index) const {
-  if (index >= pcm_.size()) return 0.0f;
-  return std::max(-1.0f, static_cast<float>(pcm_[index]) / kPcmScale);
+  const std::vector<std::int16_t>& pcm = samples().pcm_;
+  if (index >= pcm.size()) return 0.0f;
+  return std::max(-1.0f, static_cast<float>(pcm[index]) / kPcmScale);
 }
 
 }  // namespace ww

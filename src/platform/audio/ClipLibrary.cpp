@@ -29,7 +29,9 @@ ClipPtr ClipLibrary::clip(std::string_view name) {
   if (auto cached = clips_.find(name); cached != clips_.end()) return cached->second;
   const ClipRecipe* recipe = findRecipe(name);
   if (recipe == nullptr) return nullptr;
-  ClipPtr made = recipe->render().toClip(std::string(name), recipe->role);
+  auto made = std::make_shared<const AudioClip>(std::string(name), recipe->role, [recipe] {
+    return recipe->render().toClip(std::string(recipe->name), recipe->role);
+  });
   clips_.emplace(std::string(name), made);
   return made;
 }
@@ -45,7 +47,13 @@ std::vector<std::string_view> ClipLibrary::recipeNames() {
 }
 
 void ClipLibrary::prepareAll() {
-  for (std::string_view name : recipeNames()) clip(name);
+  for (std::string_view name : recipeNames()) clip(name)->sampleCount();  // asking makes it
+}
+
+std::size_t ClipLibrary::madeCount() const {
+  std::size_t made = 0;
+  for (const auto& entry : clips_) made += entry.second->made() ? 1 : 0;
+  return made;
 }
 
 }  // namespace ww

@@ -2,8 +2,8 @@
 // one copy of the stb_truetype implementation in the program.
 #include "platform/render/GlyphAtlas.h"
 
+#include <bitset>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -26,6 +26,9 @@ struct GlyphAtlas::Face {
   float scale = 1;
   float ascent = 0, descent = 0, lineGap = 0;
   std::unordered_map<char32_t, Glyph> glyphs;
+  std::vector<char32_t> placed;  // Latin-1 glyphs with a bitmap, in placing order
+  size_t nextToBake = 0;         // placed[0, nextToBake) are baked
+  std::bitset<256> unbaked;      // placed, field not baked yet
 };
 
 namespace {
@@ -33,10 +36,14 @@ namespace {
 constexpr unsigned char kOnEdge = 128;
 constexpr char32_t kFirstPrebaked = 0x20, kLastPrebaked = 0xFF;
 
+// In one read: a byte at a time through the stream took 60 ms in the browser.
 std::vector<unsigned char> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return {};
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::vector<unsigned char> bytes(static_cast<size_t>(in.tellg()));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return {};
+  return bytes;
 }
 
 }  // namespace
@@ -69,8 +76,67 @@ bool GlyphAtlas::load(const std::string& regularPath, const std::string& boldPat
   if (!faces_[1] && !boldPath.empty()) log::warning("bold UI font unusable at '" + boldPath + "'; using regular");
   for (auto& f : faces_)
     if (f)
-      for (char32_t c = kFirstPrebaked; c <= kLastPrebaked; ++c) bake(*f, c);
+      for (char32_t c = kFirstPrebaked; c <= kLastPrebaked; ++c) place(*f, c);
   return true;
+}
+
+// As bake() places a glyph, with the bitmap box stb_truetype's distance field
+// gets: the outline's box at the bake scale, the padding round it.
+void GlyphAtlas::place(Face& f, char32_t codepoint) {
+  const int index = stbtt_FindGlyphIndex(&f.info, static_cast<int>(codepoint));
+  if (index == 0) return;
+  Glyph glyph;
+  int advance = 0, bearing = 0;
+  stbtt_GetGlyphHMetrics(&f.info, index, &advance, &bearing);
+  glyph.advance = static_cast<float>(advance) * f.scale;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  stbtt_GetGlyphBitmapBoxSubpixel(&f.info, index, f.scale, f.scale, 0.0f, 0.0f, &x0, &y0, &x1, &y1);
+  if (x0 != x1 && y0 != y1) {
+    const int width = x1 - x0 + 2 * kPadding, height = y1 - y0 + 2 * kPadding;
+    if (std::optional<AtlasRegion> region = atlas_.allocate(width, height)) {
+      glyph.hasBitmap = true;
+      glyph.region = *region;
+      glyph.xOffset = static_cast<float>(x0 - kPadding);
+      glyph.yOffset = static_cast<float>(y0 - kPadding);
+      f.placed.push_back(codepoint);
+      f.unbaked.set(codepoint);
+    } else {
+      log::warning("UI atlas is full; a glyph is drawn blank");
+    }
+  }
+  f.glyphs[codepoint] = glyph;
+}
+
+void GlyphAtlas::bakeField(Face& f, char32_t codepoint) {
+  f.unbaked.reset(codepoint);
+  const Glyph& glyph = f.glyphs[codepoint];
+  const int index = stbtt_FindGlyphIndex(&f.info, static_cast<int>(codepoint));
+  int width = 0, height = 0, xoff = 0, yoff = 0;
+  const float distanceScale = static_cast<float>(kOnEdge) / kPadding;
+  unsigned char* field =
+      stbtt_GetGlyphSDF(&f.info, f.scale, index, kPadding, kOnEdge, distanceScale, &width, &height, &xoff, &yoff);
+  if (!field) return;
+  atlas_.write(glyph.region, field, width, height);
+  stbtt_FreeSDF(field, nullptr);
+}
+
+size_t GlyphAtlas::bakeAhead(size_t count) {
+  for (auto& f : faces_) {
+    for (; f && count > 0 && f->nextToBake < f->placed.size(); ++f->nextToBake) {
+      const char32_t codepoint = f->placed[f->nextToBake];
+      if (!f->unbaked.test(codepoint)) continue;  // asked for before its turn
+      bakeField(*f, codepoint);
+      --count;
+    }
+  }
+  return waiting();
+}
+
+size_t GlyphAtlas::waiting() const {
+  size_t count = 0;
+  for (const auto& f : faces_)
+    if (f) count += f->unbaked.count();
+  return count;
 }
 
 GlyphAtlas::Face* GlyphAtlas::face(FontFace which) const {
@@ -113,7 +179,10 @@ const Glyph* GlyphAtlas::glyph(FontFace which, char32_t codepoint) {
   Face* f = face(which);
   if (!f) return nullptr;
   auto found = f->glyphs.find(codepoint);
-  if (found != f->glyphs.end()) return &found->second;
+  if (found != f->glyphs.end()) {
+    if (prebaked(codepoint) && f->unbaked.test(codepoint)) bakeField(*f, codepoint);  // before its turn
+    return &found->second;
+  }
   if (prebaked(codepoint)) return nullptr;  // tried at load: the font lacks it
   return bake(*f, codepoint);
 }

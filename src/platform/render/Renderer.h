@@ -28,11 +28,13 @@ struct RenderFrame {
 
 class Renderer {
  public:
-  Renderer();   // builds the GPU side; check ready()
+  Renderer();   // hands the GPU side to the driver; check ready()
   ~Renderer();  // leaves any followed quality event
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
+  // Whether the GPU side was built: the first call waits for the driver's
+  // shader compiles, so it is best asked as late as the start-up allows.
   bool ready() const;
   const std::string& error() const;  // why it is not ready
 

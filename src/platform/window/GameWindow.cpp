@@ -55,12 +55,6 @@ bool GameWindow::open(const WindowConfig& config, std::string& error) {
   window_ = Window::open(config, error);
   if (!window_) return false;
   renderer_ = std::make_unique<Renderer>();
-  if (!renderer_->ready()) {
-    error = "the renderer could not start: " + renderer_->error();
-    renderer_.reset();
-    window_.reset();
-    return false;
-  }
   renderer_->setQualityLevel(app_.qualityLevel());
   renderer_->followQualityLevel(app_.qualityLevelChanged);
   input_ = std::make_unique<InputRouter>(engine_, joystick_);
@@ -89,6 +83,13 @@ bool GameWindow::saveScreenshot(const std::string& path) const {
 }
 
 WindowListener* GameWindow::listener() { return gate_.get(); }
+
+bool GameWindow::rendererReady(std::string& error) const {
+  if (!renderer_) return false;
+  if (renderer_->ready()) return true;
+  error = "the renderer could not start: " + renderer_->error();
+  return false;
+}
 
 void GameWindow::step(float seconds, StepDriver* driver) {
   if (driver) {
@@ -129,7 +130,11 @@ struct GameWindow::LoopState {
 };
 
 int GameWindow::run(const GameWindowRun& options) {
-  if (!window_ || !renderer_) return 1;
+  std::string error;
+  if (!window_ || !rendererReady(error)) {
+    log::error(error);
+    return 1;
+  }
   owedSeconds_ = 0;
   auto state = std::make_shared<LoopState>(window_->focused());
   if (FrameTimes::requested()) state->times = std::make_unique<FrameTimes>();

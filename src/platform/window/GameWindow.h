@@ -56,7 +56,10 @@ class GameWindow {
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
+  // The window and its renderer; the renderer's shaders compile meanwhile
+  // until rendererReady() (or run()) asks how they came out.
   bool open(const WindowConfig& config, std::string& error);
+  bool rendererReady(std::string& error) const;  // false, with the error, when it failed
   // 0 when the run ended as asked; 1 when the screenshot could not be written.
   // In the browser it returns 0 at once and the page drives the frames
   // (Window::framesOutliveRun()).

@@ -16,6 +16,7 @@
 
 #include "platform/audio/ClipLibrary.h"
 #include "platform/audio/LoudnessMeter.h"
+#include "platform/audio/synth/ClipRecipe.h"
 #include "platform/audio/synth/StateVariableFilter.h"
 
 namespace ww {
@@ -217,6 +218,29 @@ TEST(ClipLibraryTest, UnknownNamesGiveNothingAndCacheNothing) {
     EXPECT_EQ(library.clip(name), nullptr) << '"' << name << '"';
   }
   EXPECT_EQ(library.preparedCount(), 0u);
+}
+
+// A scene names its sounds as it loads; each is synthesized only when it
+// first plays (its samples asked for), and then as the recipe makes it.
+TEST(ClipLibraryTest, MakesAClipsSamplesOnlyWhenFirstAskedForThem) {
+  ClipLibrary library;
+  const ClipPtr music = library.clip("music_menu");
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(music->name(), "music_menu");
+  EXPECT_EQ(music->role(), ClipRole::cue);
+  EXPECT_FALSE(music->made());
+  EXPECT_EQ(library.madeCount(), 0u);
+  const auto recipe = std::find_if(musicRecipes().begin(), musicRecipes().end(),
+                                   [](const ClipRecipe& r) { return r.name == "music_menu"; });
+  ASSERT_NE(recipe, musicRecipes().end());
+  const ClipPtr atOnce = recipe->render().toClip("music_menu", recipe->role);
+  EXPECT_EQ(music->sampleRate(), atOnce->sampleRate());
+  EXPECT_TRUE(std::equal(music->pcm().begin(), music->pcm().end(), atOnce->pcm().begin(), atOnce->pcm().end()));
+  EXPECT_FLOAT_EQ(music->levelAt(1.0f), atOnce->levelAt(1.0f));
+  EXPECT_TRUE(music->made());
+  EXPECT_EQ(library.madeCount(), 1u);
+  library.prepareAll();
+  EXPECT_EQ(library.madeCount(), ClipLibrary::recipeNames().size());
 }
 
 TEST(ClipLibraryTest, SharesOneClipPerName) {

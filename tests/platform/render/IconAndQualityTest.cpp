@@ -39,6 +39,8 @@ TEST(QualityProfile, EachLevelChangesResolutionShadowsAndParticles) {
   EXPECT_FLOAT_EQ(low.resolutionScale, 0.6f);
   EXPECT_FLOAT_EQ(medium.resolutionScale, 0.85f);
   EXPECT_FLOAT_EQ(high.resolutionScale, 1.0f);
+  EXPECT_FALSE(low.smoothStretch) << "Low takes the nearest scene pixel";
+  EXPECT_TRUE(medium.smoothStretch);
   EXPECT_EQ(low.shadows, ShadowMode::none);
   EXPECT_EQ(medium.shadows, ShadowMode::planar);
   EXPECT_EQ(high.shadows, ShadowMode::mapped);

@@ -1,5 +1,5 @@
-// Shader compiling and linking, with the driver's log handed back when
-// either fails.
+// Shader compiling and linking, asked about all at once, with the driver's
+// log handed back when either failed.
 #include "platform/render/backend/GlProgram.h"
 
 #include <GLES3/gl3.h>
@@ -17,49 +17,76 @@ std::string shaderLog(GLuint shader) {
   return text.data();
 }
 
-GLuint compile(GLenum kind, const char* source, std::string& error) {
+std::string programLog(GLuint program) {
+  GLint length = 0;
+  glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> text(static_cast<size_t>(length > 1 ? length : 1));
+  glGetProgramInfoLog(program, static_cast<GLsizei>(text.size()), nullptr, text.data());
+  return text.data();
+}
+
+GLuint compile(GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
+  return shader;
+}
+
+bool compiled(GLuint shader) {
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok) return shader;
-  error = (kind == GL_VERTEX_SHADER ? "vertex shader: " : "fragment shader: ") + shaderLog(shader);
-  glDeleteShader(shader);
-  return 0;
+  return ok != 0;
 }
 
 }  // namespace
 
+std::vector<GlProgram*> GlProgram::unchecked_;
+
 GlProgram::~GlProgram() {
+  std::erase(unchecked_, this);
+  releaseShaders();
   if (program_) glDeleteProgram(program_);
 }
 
-bool GlProgram::build(const char* vertexSource, const char* fragmentSource, std::string& error) {
-  const GLuint vertex = compile(GL_VERTEX_SHADER, vertexSource, error);
-  if (!vertex) return false;
-  const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource, error);
-  if (!fragment) {
-    glDeleteShader(vertex);
-    return false;
-  }
+bool GlProgram::build(const char* vertexSource, const char* fragmentSource, std::string&) {
+  vertex_ = compile(GL_VERTEX_SHADER, vertexSource);
+  fragment_ = compile(GL_FRAGMENT_SHADER, fragmentSource);
   program_ = glCreateProgram();
-  glAttachShader(program_, vertex);
-  glAttachShader(program_, fragment);
+  glAttachShader(program_, vertex_);
+  glAttachShader(program_, fragment_);
   glLinkProgram(program_);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
+  unchecked_.push_back(this);
+  return true;
+}
+
+bool GlProgram::allLinked(std::string& error) {
+  bool all = true;
+  std::string later;  // the first failure's message is the one told
+  for (GlProgram* program : unchecked_)
+    if (!program->linked(all ? error : later)) all = false;
+  unchecked_.clear();
+  return all;
+}
+
+// A failed link is explained by the shader that failed to compile, if one did.
+bool GlProgram::linked(std::string& error) {
   GLint ok = 0;
   glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (ok) return true;
-  GLint length = 0;
-  glGetProgramiv(program_, GL_INFO_LOG_LENGTH, &length);
-  std::vector<char> text(static_cast<size_t>(length > 1 ? length : 1));
-  glGetProgramInfoLog(program_, static_cast<GLsizei>(text.size()), nullptr, text.data());
-  error = std::string("link: ") + text.data();
-  glDeleteProgram(program_);
-  program_ = 0;
-  return false;
+  if (!ok) {
+    if (!compiled(vertex_)) error = "vertex shader: " + shaderLog(vertex_);
+    else if (!compiled(fragment_)) error = "fragment shader: " + shaderLog(fragment_);
+    else error = "link: " + programLog(program_);
+    glDeleteProgram(program_);
+    program_ = 0;
+  }
+  releaseShaders();
+  return ok != 0;
+}
+
+void GlProgram::releaseShaders() {
+  if (vertex_) glDeleteShader(vertex_);
+  if (fragment_) glDeleteShader(fragment_);
+  vertex_ = fragment_ = 0;
 }
 
 void GlProgram::use() const { glUseProgram(program_); }

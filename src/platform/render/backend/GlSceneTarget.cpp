@@ -1,7 +1,8 @@
 // The scaled scene target: made on first use and on a size change, then
 // drawn onto the window as one textured triangle that covers it, sampled
-// with linear filtering. On Mesa's software rasteriser this measured a little
-// cheaper than glBlitFramebuffer's own shader for the same picture.
+// with linear filtering or the nearest texel. On Mesa's software rasteriser
+// this measured a little cheaper than glBlitFramebuffer's own shader for the
+// same picture, and the nearest texel about half the linear lookup's cost.
 #include "platform/render/backend/GlSceneTarget.h"
 
 #include <GLES3/gl3.h>
@@ -48,8 +49,8 @@ bool GlSceneTarget::bind(int width, int height) {
   glGenTextures(1, &color_);
   glBindTexture(GL_TEXTURE_2D, color_);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth_ ? GL_LINEAR : GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth_ ? GL_LINEAR : GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindTexture(GL_TEXTURE_2D, 0);
@@ -70,7 +71,7 @@ bool GlSceneTarget::bind(int width, int height) {
 
 // Every window pixel is written once, unblended and untested, so the window
 // needs no clear of its own first.
-void GlSceneTarget::presentTo(int windowWidth, int windowHeight) const {
+void GlSceneTarget::presentTo(int windowWidth, int windowHeight, bool smooth) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, windowWidth, windowHeight);
   glDisable(GL_DEPTH_TEST);
@@ -80,6 +81,11 @@ void GlSceneTarget::presentTo(int windowWidth, int windowHeight) const {
   stretch_.use();
   glActiveTexture(GL_TEXTURE0 + kSceneUnit);
   glBindTexture(GL_TEXTURE_2D, color_);
+  if (smooth != smooth_) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    smooth_ = smooth;
+  }
   glBindVertexArray(vertexArray_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

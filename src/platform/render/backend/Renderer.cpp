@@ -26,6 +26,7 @@
 #include "platform/render/backend/GlMeshPass.h"
 #include "platform/render/backend/GlParticlePass.h"
 #include "platform/render/backend/GlPassClock.h"
+#include "platform/render/backend/GlPassPrimer.h"
 #include "platform/render/backend/GlSceneTarget.h"
 #include "platform/render/backend/GlShadowMap.h"
 #include "platform/render/backend/GlUiPass.h"
@@ -52,6 +53,16 @@ constexpr float kCacheHalfExtent = 300.0f;
 constexpr float kCacheRecentre = 100.0f;
 constexpr float kCacheGrid = 20.0f;
 constexpr int kCacheRefreshFrames = 30;
+// Latin-1's glyph fields still to bake, baked this many a frame (about 16 ms
+// in a browser on a loaded machine; each frame that bakes uploads the atlas
+// again): all of them within the first quarter second, while the start-up
+// scene shows.
+constexpr size_t kGlyphsBakedAFrame = 32;
+// A priming step every this many frames, so the browser's GPU process has
+// compiled one step's pipelines before the next: back to back, its queue
+// held frames past the 0.1 s the game's clock counts of one, which stretched
+// the start-up scene's pause.
+constexpr int kFramesPerPrimingStep = 5;
 
 gl::SceneLight daylight() {
   gl::SceneLight light;
@@ -77,6 +88,31 @@ Vec3 viewFocus(const Camera& camera) {
   return eye + forward * 30.0f;
 }
 
+// The camera's view of the scene as the mesh passes take it.
+gl::MeshPassView meshViewOf(const Camera& camera, float aspect) {
+  gl::MeshPassView view;
+  view.viewProjection = camera.projectionMatrix(aspect) * screenView(camera);
+  view.eye = camera.transform().position();
+  view.forward = camera.transform().forward();
+  const Color sky = camera.clearColor();
+  view.fogColor = Vec3(sky.r, sky.g, sky.b);
+  const float fogEnd = std::min(camera.farClip(), kFogFarthest);
+  view.fogRange = Vec2(fogEnd * kFogStartShare, fogEnd);
+  return view;
+}
+
+gl::ParticleView particleViewOf(const Camera& camera, const gl::MeshPassView& view) {
+  gl::ParticleView particleView;
+  particleView.viewProjection = view.viewProjection;
+  const Mat4 viewToWorld = glm::inverse(screenView(camera));
+  particleView.cameraRight = glm::normalize(Vec3(viewToWorld[0]));
+  particleView.cameraUp = glm::normalize(Vec3(viewToWorld[1]));
+  particleView.eye = view.eye;
+  particleView.fogColor = view.fogColor;
+  particleView.fogRange = view.fogRange;
+  return particleView;
+}
+
 // Where the shadows centre: what the game has the camera follow, else the
 // ground point the camera looks at.
 Vec3 shadowFocus(const Camera& camera) {
@@ -87,12 +123,24 @@ Vec3 shadowFocus(const Camera& camera) {
 }  // namespace
 
 struct Renderer::Backend {
+  // The programs go to the driver here and are asked about at the first
+  // ready() or frame, so a browser's GPU process compiles them while the game
+  // goes on starting (the font, the first scene). The scene target sets a
+  // uniform as it is built, which waits for what is queued before it: it goes first.
   Backend() : glyphs(atlas), icons(atlas), ui(atlas, glyphs, icons) {
+    handedOver = sceneTarget.build(error) && meshPass.build(error) && particlePass.build(error) &&
+                 uiPass.build(error) && groundShadows.build(error);
+    glFlush();
     glyphs.load(FontFiles::regular(), FontFiles::bold());
-    if (!meshPass.build(error) || !particlePass.build(error) || !uiPass.build(error) || !sceneTarget.build(error) ||
-        !groundShadows.build(error))
-      return;
-    built = true;
+  }
+
+  // How the programs came out, asked once (waiting for the driver if need be).
+  bool finishBuild() {
+    if (!asked) {
+      asked = true;
+      built = gl::GlProgram::allLinked(error) && handedOver;
+    }
+    return built;
   }
 
   void render(const Engine& engine, const RenderFrame& frame);
@@ -100,6 +148,8 @@ struct Renderer::Backend {
   gl::MeshPassView shadowPass(const Camera& camera, gl::MeshPassView view);
   GroundRegion cacheRegion(const Camera& camera) const;
   bool redrawShadowCache();
+  void bindScene(int sceneWidth, int sceneHeight);
+  void primeNextPass(const Camera& camera, int sceneWidth, int sceneHeight);
 
   AtlasImage atlas{kAtlasWidth, kAtlasHeight};
   GlyphAtlas glyphs;
@@ -117,6 +167,8 @@ struct Renderer::Backend {
   gl::GlSceneTarget sceneTarget;
   gl::GlShadowMap shadowMap;
   gl::GlGroundShadows groundShadows;
+  gl::GlPassPrimer primer;
+  int framesRendered = 0;
   StillCasters stillCasters;
   StillCasters::KindLists cachedCasters;
   ShadowHulls shadowHulls;
@@ -127,7 +179,7 @@ struct Renderer::Backend {
   QualityProfile quality = QualityProfile::forLevel(1);
   FrameStats stats;
   std::string error;
-  bool built = false;
+  bool handedOver = false, asked = false, built = false;
   bool scaledTarget = false;
   int width = 0, height = 0;
 };
@@ -136,8 +188,8 @@ void Renderer::Backend::render(const Engine& engine, const RenderFrame& frame) {
   stats = {};
   width = frame.width;
   height = frame.height;
-  if (!built || width <= 0 || height <= 0) return;
-  clock.start();
+  if (!finishBuild() || width <= 0 || height <= 0) return;
+  ++framesRendered;
   const int sceneWidth = std::max(1, static_cast<int>(std::lround(width * quality.resolutionScale)));
   const int sceneHeight = std::max(1, static_cast<int>(std::lround(height * quality.resolutionScale)));
   const Camera* camera = Camera::active(engine);
@@ -146,6 +198,10 @@ void Renderer::Backend::render(const Engine& engine, const RenderFrame& frame) {
   if (!scaledTarget) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   stats.sceneWidth = scaledTarget ? sceneWidth : width;
   stats.sceneHeight = scaledTarget ? sceneHeight : height;
+  // From the second frame on, so the first is not held up by it.
+  const bool primingFrame = framesRendered > 1 && (framesRendered - 2) % kFramesPerPrimingStep == 0;
+  if (camera && primingFrame && !primer.done()) primeNextPass(*camera, stats.sceneWidth, stats.sceneHeight);
+  clock.start();
 
   const Color background = camera ? camera->clearColor() : kNoCameraBackground;
   glViewport(0, 0, stats.sceneWidth, stats.sceneHeight);
@@ -157,9 +213,10 @@ void Renderer::Backend::render(const Engine& engine, const RenderFrame& frame) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   clock.lap(stats.passes.clearMs);
   if (camera) drawScene(engine, *camera, stats.sceneWidth, stats.sceneHeight, frame.seconds);
-  if (scaledTarget) sceneTarget.presentTo(width, height);
+  if (scaledTarget) sceneTarget.presentTo(width, height, quality.smoothStretch);
   clock.lap(stats.passes.stretchMs);
 
+  glyphs.bakeAhead(kGlyphsBakedAFrame);
   drawList.rebuild(engine);
   ui.build(drawList, uiBatch);
   if (frame.joystick) ui.addJoystick(*frame.joystick, uiBatch);
@@ -215,18 +272,32 @@ bool Renderer::Backend::redrawShadowCache() {
   return true;
 }
 
+void Renderer::Backend::bindScene(int sceneWidth, int sceneHeight) {
+  if (scaledTarget) sceneTarget.bind(sceneWidth, sceneHeight);
+  else glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, sceneWidth, sceneHeight);
+}
+
+void Renderer::Backend::primeNextPass(const Camera& camera, int sceneWidth, int sceneHeight) {
+  gl::PrimedPasses passes{meshPass, particlePass, uiPass, groundShadows, shadowMap, atlas, stillShadows};
+  gl::PrimingView view;
+  view.meshes = meshViewOf(camera, static_cast<float>(sceneWidth) / static_cast<float>(sceneHeight));
+  view.particles = particleViewOf(camera, view.meshes);
+  view.light = light;
+  view.shadows = quality.shadows;
+  view.groundHeight = kGroundHeight;
+  view.shadowMapUnit = kShadowMapUnit;
+  view.windowWidth = width;
+  view.windowHeight = height;
+  view.bindScene = [this, sceneWidth, sceneHeight] { bindScene(sceneWidth, sceneHeight); };
+  bindScene(sceneWidth, sceneHeight);
+  primer.primeNext(passes, view);
+}
+
 void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, int sceneWidth, int sceneHeight,
                                   float seconds) {
   const float aspect = static_cast<float>(sceneWidth) / static_cast<float>(sceneHeight);
-  gl::MeshPassView view;
-  const Mat4 cameraView = screenView(camera);
-  view.viewProjection = camera.projectionMatrix(aspect) * cameraView;
-  view.eye = camera.transform().position();
-  view.forward = camera.transform().forward();
-  const Color sky = camera.clearColor();
-  view.fogColor = Vec3(sky.r, sky.g, sky.b);
-  const float fogEnd = std::min(camera.farClip(), kFogFarthest);
-  view.fogRange = Vec2(fogEnd * kFogStartShare, fogEnd);
+  gl::MeshPassView view = meshViewOf(camera, aspect);
 
   const ViewVolume volume(view.viewProjection);
   BatchView batchView;
@@ -263,9 +334,7 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
 
   if (quality.shadows == ShadowMode::mapped) {
     view = shadowPass(camera, view);
-    if (scaledTarget) sceneTarget.bind(sceneWidth, sceneHeight);
-    else glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, sceneWidth, sceneHeight);
+    bindScene(sceneWidth, sceneHeight);
     clock.lap(stats.passes.shadowMs);
   }
   shadowMap.bindForSampling(kShadowMapUnit);
@@ -279,15 +348,7 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   stats.drawCalls += meshPass.drawBlended(batches, view, light);
   clock.lap(stats.passes.blendedMs);
 
-  gl::ParticleView particleView;
-  particleView.viewProjection = view.viewProjection;
-  const Mat4 viewToWorld = glm::inverse(cameraView);
-  particleView.cameraRight = glm::normalize(Vec3(viewToWorld[0]));
-  particleView.cameraUp = glm::normalize(Vec3(viewToWorld[1]));
-  particleView.eye = view.eye;
-  particleView.fogColor = view.fogColor;
-  particleView.fogRange = view.fogRange;
-  stats.drawCalls += particlePass.draw(particles, particleView, light);
+  stats.drawCalls += particlePass.draw(particles, particleViewOf(camera, view), light);
   clock.lap(stats.passes.particlesMs);
 }
 
@@ -299,7 +360,7 @@ Renderer::~Renderer() {
   if (followed_) followed_->unsubscribe(followToken_);
 }
 
-bool Renderer::ready() const { return backend_->built; }
+bool Renderer::ready() const { return backend_->finishBuild(); }
 const std::string& Renderer::error() const { return backend_->error; }
 
 void Renderer::setQualityLevel(int level) { backend_->quality = QualityProfile::forLevel(level); }
