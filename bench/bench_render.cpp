@@ -3,7 +3,8 @@
 // object at Medium, and MegaCity, each as a ratio to a floor measured in the
 // same run (no camera: the clear, the HUD and the swap), the paths taking
 // turns in rounds; each pass is also timed on its own, and the swap after
-// them (the hand-over to the display). Also the CPU gather
+// them (the hand-over to the display), and the drawing thread's own CPU
+// per frame (where the driver shades vertices and sets up triangles). Also the CPU gather
 // of 30,000 renderers, searched each frame against the list they keep.
 // --shots=DIR writes the scene at each level as PNGs instead; --scene=NAME
 // measures another scene; --paths=floor,low,medium,high,one,mega,bot keeps
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -77,6 +79,7 @@ struct Path {
   std::string key;     // its name for --paths
   double medianMs = 0;
   double cpuMsPerFrame = 0;  // the process's CPU time (every driver thread), per frame
+  double threadMsPerFrame = 0;  // the drawing thread's alone (with the game's tick)
   double drawCalls = 0;
   size_t meshes = 0;
   double particles = 0;      // drawn per frame, on average
@@ -94,6 +97,14 @@ double processCpuMs() {
   getrusage(RUSAGE_SELF, &usage);
   const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
   return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// The calling thread's own CPU time: the drawing thread, where the driver
+// shades vertices and sets up triangles before its helpers fill pixels.
+double threadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double median(std::vector<double> values) {
@@ -216,7 +227,7 @@ Stage* g_stage = nullptr;
 // What one path gathers over the rounds.
 struct PathSamples {
   std::vector<double> frameMs;
-  double cpuMs = 0, calls = 0, particles = 0, cacheDraws = 0, cacheMs = 0;
+  double cpuMs = 0, threadMs = 0, calls = 0, particles = 0, cacheDraws = 0, cacheMs = 0;
   std::vector<double> passLanes[kLanes];
 };
 
@@ -227,6 +238,7 @@ void takeRound(Stage& stage, Path& path, PathSamples& samples) {
   if (path.floor) stage.showCameras(false);
   for (int i = 0; i < kWarmFramesPerRound; ++i) stage.frameMs();  // the level's targets made and warm
   const double cpuBefore = processCpuMs();
+  const double threadBefore = threadCpuMs();
   for (int i = 0; i < kFramesPerRound; ++i) {
     stage.step();
     samples.frameMs.push_back(stage.frameMs());
@@ -236,6 +248,7 @@ void takeRound(Stage& stage, Path& path, PathSamples& samples) {
     samples.cacheMs += stage.renderer->stats().shadowCacheCpuMs;
   }
   samples.cpuMs += processCpuMs() - cpuBefore;
+  samples.threadMs += threadCpuMs() - threadBefore;
   path.meshes = stage.renderer->stats().meshInstances;
   stage.renderer->setPassTiming(true);
   for (int i = 0; i < kTimedFramesPerRound; ++i) {
@@ -254,6 +267,7 @@ void summarise(Path& path, const PathSamples& samples) {
   const double frames = static_cast<double>(std::max<size_t>(samples.frameMs.size(), 1));
   path.medianMs = median(samples.frameMs);
   path.cpuMsPerFrame = samples.cpuMs / frames;
+  path.threadMsPerFrame = samples.threadMs / frames;
   path.drawCalls = samples.calls / frames;
   path.particles = samples.particles / frames;
   path.cacheDraws = 100 * samples.cacheDraws / frames;
@@ -311,11 +325,14 @@ void printFrames() {
   if (!floor || floor->medianMs <= 0) return;
   std::printf("\n%s at 1280x720, %d frames a path in %d interleaved rounds; ratios against the floor of this run\n",
               g_wantedScene.c_str(), g_rounds * kFramesPerRound, g_rounds);
-  std::printf("  %-30s %9s %8s %13s %11s %7s %14s\n", "path", "median ms", "x floor", "CPU ms/frame", "draw calls",
-              "meshes", "shadow cache");
+  std::printf("  %-30s %9s %8s %13s %10s %11s %7s %14s\n", "path", "median ms", "x floor", "CPU ms/frame",
+              "drawing", "draw calls", "meshes", "shadow cache");
   for (const Path& p : g_paths)
-    std::printf("  %-30s %9.2f %8.2f %13.1f %11.0f %7zu %5.1f%% %4.1fms\n", p.label.c_str(), p.medianMs,
-                p.medianMs / floor->medianMs, p.cpuMsPerFrame, p.drawCalls, p.meshes, p.cacheDraws, p.cacheMs);
+    std::printf("  %-30s %9.2f %8.2f %13.1f %10.1f %11.0f %7zu %5.1f%% %4.1fms\n", p.label.c_str(), p.medianMs,
+                p.medianMs / floor->medianMs, p.cpuMsPerFrame, p.threadMsPerFrame, p.drawCalls, p.meshes, p.cacheDraws,
+                p.cacheMs);
+  std::printf("  (drawing: the drawing thread's CPU per frame, the tick included; the rest of the CPU is the driver's "
+              "pixel threads)\n");
   std::printf("  (shadow cache: the share of frames that built the still casters' shadows again, and the CPU's time "
               "for each)\n");
   const Path* medium = findPath("Medium");

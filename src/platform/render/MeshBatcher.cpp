@@ -52,6 +52,23 @@ Mat4 MeshBatcher::placementOf(const MeshRenderer& renderer) {
   return worldOf(renderer.transform()) * affine(renderer.meshOffset(), rotation, renderer.meshScale());
 }
 
+// Renderers of one object's parts come one after another in the list, so
+// the last parent's world matrix is kept for the next sibling: the same
+// products in the same order as placementOf(), so the same bits.
+Mat4 MeshBatcher::framePlacement(const MeshRenderer& renderer) {
+  const Transform& t = renderer.transform();
+  const Transform* parent = t.parent();
+  if (!parent) return placementOf(renderer);
+  if (parent != lastParent_) {
+    lastParent_ = parent;
+    lastParentWorld_ = worldOf(*parent);
+  }
+  const Vec3 turn = renderer.meshRotation();
+  const glm::mat3 rotation = turn == Vec3(0.0f) ? glm::mat3(1.0f) : glm::mat3_cast(Transform::fromEuler(turn));
+  const Mat4 world = lastParentWorld_ * affine(t.localPosition(), glm::mat3_cast(t.localRotation()), t.localScale());
+  return world * affine(renderer.meshOffset(), rotation, renderer.meshScale());
+}
+
 MeshBatcher::Sight MeshBatcher::sightOf(const MeshRenderer& renderer, const Mat4& m, const BatchView& view) {
   if (!view.volume) return Sight::seen;
   const Vec3 center(m[3]);
@@ -68,14 +85,15 @@ MeshBatcher::Sight MeshBatcher::sightOf(const MeshRenderer& renderer, const Mat4
 
 // The round cut shows in the outline across the shape's axis (and along it
 // for a sphere); seen no wider than kCoarseBelow of the view's height, the
-// coarse cut strays from the fine one by under half a pixel, and so does the
-// tiny sphere below kTinyBelow.
+// coarse cut strays from the fine one by under half a pixel, and so do the
+// tiny sphere below kTinyBelow and the speck cuts below kSpeckBelow.
 int MeshBatcher::shapeFor(MeshKind kind, const Mat4& m, const BatchView& view) {
   const int fine = PrimitiveMeshes::indexOf(kind), coarse = PrimitiveMeshes::coarseIndexOf(kind);
   if (coarse == fine || !view.volume) return fine;
   float across = std::max(glm::length(Vec3(m[0])), glm::length(Vec3(m[2])));
   if (kind == MeshKind::sphere) across = std::max(across, glm::length(Vec3(m[1])));
   const float share = view.volume->shareOfHeight(Vec3(m[3]), boundingRadius(m), across);
+  if (share <= kSpeckBelow) return PrimitiveMeshes::speckIndexOf(kind);
   if (share <= kTinyBelow) return PrimitiveMeshes::tinyIndexOf(kind);
   return share <= kCoarseBelow ? coarse : fine;
 }
@@ -130,6 +148,7 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
   for (auto& kindRuns : runs_)
     for (auto& run : kindRuns) run.clear();
   fades_.beginFrame();
+  lastParent_ = nullptr;  // transforms may have moved since the last build
   StillCasters* still = view.stillCasters;
   out.casterCacheUsed = still != nullptr;
   for (size_t slot = 0; slot < renderers.size(); ++slot) {
@@ -140,7 +159,7 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
     }
     const Color color = renderer->color();
     if (!(color.a > 0)) continue;  // fully transparent: nothing to draw
-    const Mat4 placement = placementOf(*renderer);
+    const Mat4 placement = framePlacement(*renderer);
     const Sight sight = sightOf(*renderer, placement, view);
     if (sight == Sight::none) {
       ++out.culled;

@@ -20,6 +20,7 @@ namespace ww {
 
 class GameObject;
 class MeshRenderer;
+class Transform;
 class StillCasters;
 
 struct BatchView {
@@ -35,10 +36,12 @@ struct BatchView {
 class MeshBatcher {
  public:
   // Round shapes no wider on screen than this share of the view's height
-  // (12 pixels of Medium's 612) are drawn with their coarse cut, and
-  // spheres no wider than kTinyBelow (6 pixels) with the tiny one.
+  // (12 pixels of Medium's 612) are drawn with their coarse cut, spheres no
+  // wider than kTinyBelow (6 pixels) with the tiny one, and any round shape
+  // no wider than kSpeckBelow (3 pixels) with its speck cut.
   static constexpr float kCoarseBelow = 0.02f;
   static constexpr float kTinyBelow = 0.01f;
+  static constexpr float kSpeckBelow = 0.005f;
 
   // `seconds` is the real time since the last frame (fades ease by it).
   void build(const std::vector<MeshRenderer*>& renderers, const BatchView& view, float seconds, MeshBatches& out);
@@ -51,6 +54,7 @@ class MeshBatcher {
   static Mat4 placementOf(const MeshRenderer& renderer);
 
  private:
+  Mat4 framePlacement(const MeshRenderer& renderer);  // placementOf(), a parent's matrix reused for its next children
   float fadeAlpha(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view, float seconds);
   enum class Sight { none, shadowOnly, seen };
   static Sight sightOf(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view);
@@ -66,6 +70,8 @@ class MeshBatcher {
     const MeshInstance* instance;
   };
   FadeTracker fades_;
+  const Transform* lastParent_ = nullptr;  // within one build only
+  Mat4 lastParentWorld_{1.0f};
   std::vector<Keyed> keyed_;
   std::vector<MeshInstance> sorted_;
   std::vector<MeshInstance> runs_[PrimitiveMeshes::kMeshKindCount][kRunCount];

@@ -26,6 +26,11 @@ struct Roundness {
 constexpr Roundness kFine{16, 10};
 constexpr Roundness kCoarse{8, 6};
 constexpr Roundness kTiny{8, 4};  // 45 degrees a step both ways: inside the fine one by 12% of the radius
+// For specks (round shapes three pixels wide or less): a four-sided
+// cylinder or cone lies inside the round one by 29% of the radius, a sphere
+// of six segments and three rings by 25%; under half a pixel either way.
+constexpr Roundness kSpeckRound{4, 0};
+constexpr Roundness kSpeckBall{6, 3};
 
 class ShapeBuilder {
  public:
@@ -210,6 +215,9 @@ MeshData PrimitiveMeshes::buildShape(int shape) {
     case kCoarseCone: return buildCone(kCoarse);
     case kCoarseSphere: return buildSphere(kCoarse);
     case kTinySphere: return buildSphere(kTiny);
+    case kSpeckCylinder: return buildCylinder(kSpeckRound);
+    case kSpeckCone: return buildCone(kSpeckRound);
+    case kSpeckSphere: return buildSphere(kSpeckBall);
     default: return build(static_cast<MeshKind>(shape));
   }
 }
@@ -224,5 +232,14 @@ int PrimitiveMeshes::coarseIndexOf(MeshKind kind) {
 }
 
 int PrimitiveMeshes::tinyIndexOf(MeshKind kind) { return kind == MeshKind::sphere ? kTinySphere : coarseIndexOf(kind); }
+
+int PrimitiveMeshes::speckIndexOf(MeshKind kind) {
+  switch (kind) {
+    case MeshKind::cylinder: return kSpeckCylinder;
+    case MeshKind::cone: return kSpeckCone;
+    case MeshKind::sphere: return kSpeckSphere;
+    default: return indexOf(kind);
+  }
+}
 
 }  // namespace ww

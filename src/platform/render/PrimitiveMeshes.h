@@ -3,7 +3,7 @@
 // over a 1x1 base, ridge along x at the top; plane 1x1 on xz at y = 0
 // facing +y. Each MeshKind has the shape at its own index; the round ones
 // also come cut coarser, for objects too small on screen to tell the two
-// (the sphere at two steps).
+// (the sphere at two steps), and coarsest of all for specks.
 #pragma once
 #include "platform/render/MeshData.h"
 #include "platform/render_model/MeshKind.h"
@@ -13,9 +13,11 @@ namespace ww {
 class PrimitiveMeshes {
  public:
   // The shapes a frame's batches hold one list each of: the six MeshKinds,
-  // then the coarse cylinder, cone and sphere, and a sphere coarser still.
+  // then the coarse cylinder, cone and sphere, a sphere coarser still, and
+  // the speck cuts (four-sided cylinder and cone, a six-sided sphere).
   static constexpr int kCoarseCylinder = 6, kCoarseCone = 7, kCoarseSphere = 8, kTinySphere = 9;
-  static constexpr int kMeshKindCount = 10;
+  static constexpr int kSpeckCylinder = 10, kSpeckCone = 11, kSpeckSphere = 12;
+  static constexpr int kMeshKindCount = 13;
 
   static MeshData build(MeshKind kind);  // the kind's own (fine) shape
   static MeshData buildShape(int shape);
@@ -24,6 +26,8 @@ class PrimitiveMeshes {
   static int coarseIndexOf(MeshKind kind);
   // For the smallest on screen: the sphere with half its rings, else the coarse shape.
   static int tinyIndexOf(MeshKind kind);
+  // For specks on screen: the round kinds' coarsest cut, any other kind's own.
+  static int speckIndexOf(MeshKind kind);
 };
 
 }  // namespace ww

@@ -6,6 +6,9 @@
 // shapes narrow on screen drawn with their coarse cut.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
@@ -166,6 +169,33 @@ TEST_F(MeshBatcherTest, PlacementMatchesTheRenderersOwnMatrix) {
   }
 }
 
+// The gather keeps a parent's matrix for its next children: the placements
+// it draws must be placementOf()'s to the bit (the shadow cache compares
+// them frame to frame), and a parent moved between frames must move them.
+TEST_F(MeshBatcherTest, ChildrenSharingAParentArePlacedAsPlacementOfPlacesThem) {
+  GameObject& lamp = engine.createObject("lamp");
+  lamp.transform().setEulerAngles({0, 30, 0});
+  GameObject& head = engine.createObject("head", &lamp);
+  head.transform().setLocalPosition({0, 5, 0.5f});
+  // The list ends on a child of the lamp and the next build starts on one.
+  const MeshRenderer* parts[] = {&add("post", MeshKind::cylinder, {0, 2.5f, 0}, {0.2f, 5, 0.2f}, &lamp),
+                                 &add("bulb", MeshKind::sphere, {0, 5, 0.5f}, Vec3(0.4f), &head),
+                                 &add("shade", MeshKind::cone, {0, 5.2f, 0.5f}, Vec3(0.5f), &head),
+                                 &add("arm", MeshKind::box, {0, 5, 0.3f}, {0.1f, 0.1f, 0.6f}, &lamp)};
+  for (Vec3 where : {Vec3(3, 0, -2), Vec3(-7, 0, 4)}) {
+    lamp.transform().setPosition(where);
+    build();
+    for (const MeshRenderer* part : parts) {
+      const std::vector<MeshInstance>& drawn = batches.opaque[PrimitiveMeshes::indexOf(part->mesh())].instances;
+      const MeshInstance expected = MeshInstance::placedAt(MeshBatcher::placementOf(*part));
+      const bool found = std::any_of(drawn.begin(), drawn.end(), [&](const MeshInstance& m) {
+        return std::memcmp(m.rows, expected.rows, sizeof(m.rows)) == 0;
+      });
+      EXPECT_TRUE(found) << part->gameObject().name() << " at " << where.x;
+    }
+  }
+}
+
 TEST_F(MeshBatcherTest, CullsWhatTheCameraCannotSeeButKeepsShadowsThatReachIt) {
   // Looking along +z from z = -20.
   const Mat4 viewProjection = glm::perspective(glm::radians(60.0f), 16.0f / 9, 0.5f, 300.0f) *
@@ -219,8 +249,11 @@ TEST_F(MeshBatcherTest, RoundShapesNarrowOnScreenTakeACoarserCut) {
       {"near ball", MeshKind::sphere, {0, 10, 0}, Vec3(1), fine},
       {"ball further off", MeshKind::sphere, {0, 10, 40}, Vec3(1), PrimitiveMeshes::kCoarseSphere},
       {"far ball", MeshKind::sphere, {0, 10, 100}, Vec3(1), PrimitiveMeshes::kTinySphere},
+      {"a speck of a ball", MeshKind::sphere, {0, 10, 160}, Vec3(1), PrimitiveMeshes::kSpeckSphere},
       {"far ball, tall", MeshKind::sphere, {0, 10, 100}, {1, 6, 1}, fine},  // its rings span the height
-      {"lamp post", MeshKind::cylinder, {5, 3, 30}, {0.25f, 6.5f, 0.25f}, PrimitiveMeshes::kCoarseCylinder},  // tall, but thin
+      {"lamp post", MeshKind::cylinder, {5, 3, 15}, {0.25f, 6.5f, 0.25f}, PrimitiveMeshes::kCoarseCylinder},  // tall, but thin
+      {"far lamp post", MeshKind::cylinder, {5, 3, 30}, {0.25f, 6.5f, 0.25f}, PrimitiveMeshes::kSpeckCylinder},
+      {"a speck of a cone", MeshKind::cone, {5, 3, 160}, Vec3(1), PrimitiveMeshes::kSpeckCone},
       {"far stadium", MeshKind::cylinder, {0, 6, 250}, {32, 12, 32}, fine},
       {"far tree top", MeshKind::cone, {-5, 4, 120}, {2.6f, 3.8f, 2.6f}, PrimitiveMeshes::kCoarseCone},
       {"a ball round the eye", MeshKind::sphere, {0, 10, -19.5f}, Vec3(1), fine},

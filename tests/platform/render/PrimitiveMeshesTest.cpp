@@ -1,8 +1,9 @@
 // Primitive meshes: valid indices, unit normals that agree with each
 // triangle's winding, the unit bounds every placement relies on, and
 // closed shapes whose volume comes out right (a triangle wound the wrong
-// way would subtract instead of add); the coarse cuts of the round kinds
-// too, which must fill the same bounds with fewer vertices.
+// way would subtract instead of add); the coarser cuts of the round kinds
+// too, which must fill the same bounds (the six-sided speck sphere a little
+// less) with fewer vertices.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -39,6 +40,10 @@ const Expected kShapes[] = {
     {PrimitiveMeshes::kCoarseCone, "coarse cone", {0.5f, 0.5f, 0.5f}, kPi * 0.25f / 3, 0.03f},
     {PrimitiveMeshes::kCoarseSphere, "coarse sphere", {0.5f, 0.5f, 0.5f}, kPi / 6, 0.12f},
     {PrimitiveMeshes::kTinySphere, "tiny sphere", {0.5f, 0.5f, 0.5f}, kPi / 6, 0.2f},
+    // Four-sided round the axis; the sphere six-sided with its widest rings at 60 degrees from the poles.
+    {PrimitiveMeshes::kSpeckCylinder, "speck cylinder", {0.5f, 0.5f, 0.5f}, kPi * 0.25f, 0.3f},
+    {PrimitiveMeshes::kSpeckCone, "speck cone", {0.5f, 0.5f, 0.5f}, kPi * 0.25f / 3, 0.1f},
+    {PrimitiveMeshes::kSpeckSphere, "speck sphere", {0.4330127f, 0.5f, 0.375f}, kPi / 6, 0.21f},
 };
 
 float signedVolume(const MeshData& mesh) {
@@ -93,9 +98,16 @@ TEST(PrimitiveMeshes, RoundKindsHaveACoarseCutOfHalfTheTrianglesAndTheRestKeepTh
   const MeshData tinySphere = PrimitiveMeshes::buildShape(PrimitiveMeshes::tinyIndexOf(MeshKind::sphere));
   EXPECT_LT(tinySphere.triangleCount(), PrimitiveMeshes::buildShape(PrimitiveMeshes::kCoarseSphere).triangleCount());
   EXPECT_EQ(PrimitiveMeshes::tinyIndexOf(MeshKind::cone), PrimitiveMeshes::coarseIndexOf(MeshKind::cone));
+  // The speck cuts are the fewest triangles of each round kind.
+  for (MeshKind kind : {MeshKind::cylinder, MeshKind::cone, MeshKind::sphere}) {
+    SCOPED_TRACE(std::string(meshKindName(kind)));
+    EXPECT_LT(PrimitiveMeshes::buildShape(PrimitiveMeshes::speckIndexOf(kind)).triangleCount(),
+              PrimitiveMeshes::buildShape(PrimitiveMeshes::tinyIndexOf(kind)).triangleCount());
+  }
   for (MeshKind kind : {MeshKind::box, MeshKind::roofPrism, MeshKind::plane}) {
     EXPECT_EQ(PrimitiveMeshes::coarseIndexOf(kind), PrimitiveMeshes::indexOf(kind));
     EXPECT_EQ(PrimitiveMeshes::tinyIndexOf(kind), PrimitiveMeshes::indexOf(kind));
+    EXPECT_EQ(PrimitiveMeshes::speckIndexOf(kind), PrimitiveMeshes::indexOf(kind));
   }
   EXPECT_EQ(PrimitiveMeshes::buildShape(PrimitiveMeshes::indexOf(MeshKind::sphere)).vertices.size(),
             PrimitiveMeshes::build(MeshKind::sphere).vertices.size());

@@ -157,12 +157,17 @@ size_t GlMeshPass::drawOpaque(const MeshBatches& batches, const MeshPassView& vi
 }
 
 // The cached still shadows, then the casters the cache lacks, under the one
-// stencilled layer; unculled, since the uncached list does not keep the
-// mirrored placements apart (the stencil keeps the layer single).
+// stencilled layer. The cached outlines all wind one way seen from above
+// (counter-clockwise on screen, the mirrored placements' front), so they are
+// drawn culled: llvmpipe sets up a triangle about twice as fast when it may
+// cull. The uncached list does not keep the mirrored placements apart, so it
+// is drawn unculled (the stencil keeps the layer single).
 size_t GlMeshPass::drawUncachedShadows(const MeshBatches& batches, GlGroundShadows& cache, const MeshPassView& view,
                                        float groundHeight) {
-  glDisable(GL_CULL_FACE);
+  glFrontFace(kMirroredFrontWinding);
   size_t calls = cache.draw(view.viewProjection, kPlanarShadowColor, groundHeight);
+  glFrontFace(kFrontWinding);
+  glDisable(GL_CULL_FACE);
   planar_.use();
   for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind)
     calls += drawList(kind, uncachedFirst_[kind], batches.uncachedCasters[kind]);
