@@ -63,6 +63,17 @@ constexpr size_t kGlyphsBakedAFrame = 32;
 // held frames past the 0.1 s the game's clock counts of one, which stretched
 // the start-up scene's pause.
 constexpr int kFramesPerPrimingStep = 5;
+// Priming pays in the browser, where SwiftShader compiles on a program's
+// first draw and the menu waited for it. On the desktop's llvmpipe the
+// first frames need none, and a run that primed drew every later frame
+// dearer on the drawing thread (a bot match 12.8 against 16.4 ms a frame,
+// still City 7.7 against 8.4; the cause is not found), so it primes only
+// in the browser, where City's frames measured the same with and without.
+#ifdef __EMSCRIPTEN__
+constexpr bool kPrimePasses = true;
+#else
+constexpr bool kPrimePasses = false;
+#endif
 
 gl::SceneLight daylight() {
   gl::SceneLight light;
@@ -200,7 +211,7 @@ void Renderer::Backend::render(const Engine& engine, const RenderFrame& frame) {
   stats.sceneHeight = scaledTarget ? sceneHeight : height;
   // From the second frame on, so the first is not held up by it.
   const bool primingFrame = framesRendered > 1 && (framesRendered - 2) % kFramesPerPrimingStep == 0;
-  if (camera && primingFrame && !primer.done()) primeNextPass(*camera, stats.sceneWidth, stats.sceneHeight);
+  if (kPrimePasses && camera && primingFrame && !primer.done()) primeNextPass(*camera, stats.sceneWidth, stats.sceneHeight);
   clock.start();
 
   const Color background = camera ? camera->clearColor() : kNoCameraBackground;
