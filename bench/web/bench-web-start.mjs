@@ -11,37 +11,14 @@
 // Prints each round, the medians and the median of the rounds' differences,
 // and one JSON line.
 //   node bench/web/bench-web-start.mjs WEB_DIR [OTHER_WEB_DIR] [ROUNDS]
-import { spawn } from "node:child_process";
-import { createRequire } from "node:module";
-import { dirname, join, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
+import { chromium, lineStarting as printed, startServer } from "./page-server.mjs";
 
-const repo = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
-const { chromium } = createRequire(join(repo, "tests/web/package.json"))("playwright-core");
 const given = process.argv.slice(2);
 const rounds = /^\d+$/.test(given.at(-1) ?? "") ? Number(given.pop()) : 5;
 const dirs = given.length ? given : ["build-web"];
 const kTimeout = 120_000;
 
-function startServer(dir) {
-  return new Promise((resolveStart, rejectStart) => {
-    const server = spawn(process.execPath, [join(repo, "scripts/serve-web.mjs"), resolve(dir), "0"],
-                         { stdio: ["ignore", "pipe", "inherit"] });
-    server.stdout.setEncoding("utf8");
-    let seen = "";
-    server.stdout.on("data", (text) => {
-      seen += text;
-      const found = seen.match(/http:\/\/localhost:(\d+)\//);
-      if (found) resolveStart({ server, origin: `http://localhost:${found[1]}` });
-    });
-    server.on("exit", (code) => rejectStart(new Error(`the page server stopped (${code})`)));
-  });
-}
-
-function lineStarting(page, prefix) {
-  return page.waitForFunction((start) => (window.whirlwindOutput ?? []).find((line) => line.startsWith(start)), prefix,
-                              { timeout: kTimeout, polling: 50 }).then((handle) => handle.jsonValue());
-}
+const lineStarting = (page, prefix) => printed(page, prefix, { timeout: kTimeout, polling: 50 });
 
 const msIn = (line) => Number(line.match(/ at ([\d.]+) ms/)[1]);
 

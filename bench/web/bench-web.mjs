@@ -17,39 +17,18 @@
 // ahead of the menu; bench-web-start.mjs). Prints each round and the medians
 // over the rounds, and one JSON line with them.
 //   node bench/web/bench-web.mjs NATIVE_BINARY WEB_DIR [ROUNDS]
-import { execFileSync, spawn } from "node:child_process";
+import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { createRequire } from "node:module";
-import { dirname, join, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
+import { join } from "node:path";
 
-const repo = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
-const { chromium } = createRequire(join(repo, "tests/web/package.json"))("playwright-core");
+import { chromium, lineStarting as printed, startServer } from "./page-server.mjs";
 const [native, webDir, roundsGiven = "3"] = process.argv.slice(2);
 const rounds = Number(roundsGiven);
 const frames = 660;  // 60 settling frames after the load, then 600 measured
 const kTimeout = 300_000;
 
-function startServer() {
-  return new Promise((resolveStart, rejectStart) => {
-    const server = spawn(process.execPath, [join(repo, "scripts/serve-web.mjs"), resolve(webDir), "0"],
-                         { stdio: ["ignore", "pipe", "inherit"] });
-    server.stdout.setEncoding("utf8");
-    let seen = "";
-    server.stdout.on("data", (text) => {
-      seen += text;
-      const found = seen.match(/http:\/\/localhost:(\d+)\//);
-      if (found) resolveStart({ server, origin: `http://localhost:${found[1]}` });
-    });
-    server.on("exit", (code) => rejectStart(new Error(`the page server stopped (${code})`)));
-  });
-}
-
-function lineStarting(page, prefix) {
-  return page.waitForFunction((start) => (window.whirlwindOutput ?? []).find((line) => line.startsWith(start)), prefix,
-                              { timeout: kTimeout, polling: 100 }).then((handle) => handle.jsonValue());
-}
+const lineStarting = (page, prefix) => printed(page, prefix, { timeout: kTimeout, polling: 100 });
 
 // City's frames: the game's own medians and the page's callback median, the settling frames left out.
 // `how` is "wait" (each frame waited for) or "passes" (each pass waited for and timed).
@@ -142,7 +121,7 @@ function median(values) {
 
 const fixed = (value, digits = 2) => value.toFixed(digits).padStart(8);
 
-const { server, origin } = await startServer();
+const { server, origin } = await startServer(webDir);
 const browser = await chromium.launch({
   executablePath: process.env.WW_CHROMIUM ?? "/usr/bin/chromium",
   args: ["--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",

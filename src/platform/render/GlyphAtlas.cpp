@@ -76,15 +76,20 @@ bool GlyphAtlas::load(const std::string& regularPath, const std::string& boldPat
   if (!faces_[1] && !boldPath.empty()) log::warning("bold UI font unusable at '" + boldPath + "'; using regular");
   for (auto& f : faces_)
     if (f)
-      for (char32_t c = kFirstPrebaked; c <= kLastPrebaked; ++c) place(*f, c);
+      for (char32_t c = kFirstPrebaked; c <= kLastPrebaked; ++c)
+        if (const Glyph* placed = place(*f, c); placed && placed->hasBitmap) {
+          f->placed.push_back(c);
+          f->unbaked.set(c);
+        }
   return true;
 }
 
-// As bake() places a glyph, with the bitmap box stb_truetype's distance field
-// gets: the outline's box at the bake scale, the padding round it.
-void GlyphAtlas::place(Face& f, char32_t codepoint) {
+// A glyph's metrics and its region in the atlas, the size of the distance
+// field stb_truetype bakes for it (the outline's box at the bake scale, the
+// padding round it); null when the font lacks the code point.
+const Glyph* GlyphAtlas::place(Face& f, char32_t codepoint) {
   const int index = stbtt_FindGlyphIndex(&f.info, static_cast<int>(codepoint));
-  if (index == 0) return;
+  if (index == 0) return nullptr;
   Glyph glyph;
   int advance = 0, bearing = 0;
   stbtt_GetGlyphHMetrics(&f.info, index, &advance, &bearing);
@@ -98,17 +103,15 @@ void GlyphAtlas::place(Face& f, char32_t codepoint) {
       glyph.region = *region;
       glyph.xOffset = static_cast<float>(x0 - kPadding);
       glyph.yOffset = static_cast<float>(y0 - kPadding);
-      f.placed.push_back(codepoint);
-      f.unbaked.set(codepoint);
     } else {
       log::warning("UI atlas is full; a glyph is drawn blank");
     }
   }
-  f.glyphs[codepoint] = glyph;
+  return &(f.glyphs[codepoint] = glyph);
 }
 
 void GlyphAtlas::bakeField(Face& f, char32_t codepoint) {
-  f.unbaked.reset(codepoint);
+  if (codepoint < f.unbaked.size()) f.unbaked.reset(codepoint);
   const Glyph& glyph = f.glyphs[codepoint];
   const int index = stbtt_FindGlyphIndex(&f.info, static_cast<int>(codepoint));
   int width = 0, height = 0, xoff = 0, yoff = 0;
@@ -149,30 +152,11 @@ bool GlyphAtlas::covers(FontFace which, char32_t codepoint) const {
   return f && stbtt_FindGlyphIndex(&f->info, static_cast<int>(codepoint)) != 0;
 }
 
+// Placed and its field baked at once, for a code point outside Latin-1.
 const Glyph* GlyphAtlas::bake(Face& f, char32_t codepoint) {
-  const int index = stbtt_FindGlyphIndex(&f.info, static_cast<int>(codepoint));
-  if (index == 0) return nullptr;
-  Glyph glyph;
-  int advance = 0, bearing = 0;
-  stbtt_GetGlyphHMetrics(&f.info, index, &advance, &bearing);
-  glyph.advance = static_cast<float>(advance) * f.scale;
-  int width = 0, height = 0, xoff = 0, yoff = 0;
-  const float distanceScale = static_cast<float>(kOnEdge) / kPadding;
-  unsigned char* field =
-      stbtt_GetGlyphSDF(&f.info, f.scale, index, kPadding, kOnEdge, distanceScale, &width, &height, &xoff, &yoff);
-  if (field) {
-    if (std::optional<AtlasRegion> region = atlas_.allocate(width, height)) {
-      atlas_.write(*region, field, width, height);
-      glyph.hasBitmap = true;
-      glyph.region = *region;
-      glyph.xOffset = static_cast<float>(xoff);
-      glyph.yOffset = static_cast<float>(yoff);
-    } else {
-      log::warning("UI atlas is full; a glyph is drawn blank");
-    }
-    stbtt_FreeSDF(field, nullptr);
-  }
-  return &(f.glyphs[codepoint] = glyph);
+  const Glyph* glyph = place(f, codepoint);
+  if (glyph && glyph->hasBitmap) bakeField(f, codepoint);
+  return glyph;
 }
 
 const Glyph* GlyphAtlas::glyph(FontFace which, char32_t codepoint) {

@@ -59,8 +59,8 @@ class GlyphAtlas {
   struct Face;
   Face* face(FontFace which) const;
   const Glyph* bake(Face& face, char32_t codepoint);
-  void place(Face& face, char32_t codepoint);     // metrics and atlas region, field later
-  void bakeField(Face& face, char32_t codepoint);  // into the region place() kept
+  const Glyph* place(Face& face, char32_t codepoint);  // metrics and atlas region, field later
+  void bakeField(Face& face, char32_t codepoint);      // into the region place() kept
   size_t waiting() const;
 
   AtlasImage& atlas_;

@@ -16,8 +16,8 @@ GlGroundShadows::~GlGroundShadows() {
   if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
 }
 
-bool GlGroundShadows::build(std::string& error) {
-  if (!program_.build(shaders::kCachedShadowVertex, shaders::kPlanarFragment, error)) return false;
+void GlGroundShadows::build() {
+  program_.build(shaders::kCachedShadowVertex, shaders::kPlanarFragment);
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &points_);
   glGenBuffers(1, &indices_);
@@ -28,7 +28,6 @@ bool GlGroundShadows::build(std::string& error) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
-  return true;
 }
 
 void GlGroundShadows::upload(const ShadowGeometry& geometry) {

@@ -19,7 +19,7 @@ class GlGroundShadows {
   GlGroundShadows(const GlGroundShadows&) = delete;
   GlGroundShadows& operator=(const GlGroundShadows&) = delete;
 
-  bool build(std::string& error);
+  void build();  // its programs' outcome: GlProgram::allLinked()
   void upload(const ShadowGeometry& geometry);
   // The index runs the next draw takes (the tiles in view).
   void show(const ShadowGeometry& geometry, const ViewVolume& volume, float groundHeight);

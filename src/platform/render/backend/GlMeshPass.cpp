@@ -25,16 +25,16 @@ int detailOf(const MeshInstance& instance) { return static_cast<int>(instance.de
 
 }  // namespace
 
-bool GlMeshPass::build(std::string& error) {
+void GlMeshPass::build() {
   for (int detail = 0; detail < kDetailVariants; ++detail)
     for (int mapped = 0; mapped < 2; ++mapped) {
       const std::string defines = "#version 300 es\n#define DETAIL " + std::to_string(detail) + "\n#define MAPPED " +
                                   std::to_string(mapped) + "\n";
       const std::string vertex = defines + shaders::kMeshVertex, fragment = defines + shaders::kMeshFragment;
-      if (!lit_[detail][mapped].build(vertex.c_str(), fragment.c_str(), error)) return false;
+      lit_[detail][mapped].build(vertex.c_str(), fragment.c_str());
     }
-  return planar_.build(shaders::kPlanarVertex, shaders::kPlanarFragment, error) &&
-         depth_.build(shaders::kDepthVertex, shaders::kDepthFragment, error);
+  planar_.build(shaders::kPlanarVertex, shaders::kPlanarFragment);
+  depth_.build(shaders::kDepthVertex, shaders::kDepthFragment);
 }
 
 void GlMeshPass::upload(const MeshBatches& batches) {

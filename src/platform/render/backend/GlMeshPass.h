@@ -41,7 +41,7 @@ struct MeshPassView {
 
 class GlMeshPass {
  public:
-  bool build(std::string& error);
+  void build();  // its programs' outcome: GlProgram::allLinked()
   void setInstancing(bool instanced) { instancing_ = instanced; }
 
   void upload(const MeshBatches& batches);  // once a frame, before the passes

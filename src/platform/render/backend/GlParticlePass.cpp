@@ -51,12 +51,11 @@ GlParticlePass::~GlParticlePass() {
     if (buffer) glDeleteBuffers(1, &buffer);
 }
 
-bool GlParticlePass::build(std::string& error) {
-  if (!program_.build(shaders::kParticleVertex, shaders::kParticleFragment, error)) return false;
-  if (!chunkProgram_.build(shaders::kChunkVertex, shaders::kChunkFragment, error)) return false;
+void GlParticlePass::build() {
+  program_.build(shaders::kParticleVertex, shaders::kParticleFragment);
+  chunkProgram_.build(shaders::kChunkVertex, shaders::kChunkFragment);
   buildQuad();
   buildBox();
-  return true;
 }
 
 void GlParticlePass::buildQuad() {

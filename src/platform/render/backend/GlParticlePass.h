@@ -27,7 +27,7 @@ class GlParticlePass {
   GlParticlePass(const GlParticlePass&) = delete;
   GlParticlePass& operator=(const GlParticlePass&) = delete;
 
-  bool build(std::string& error);
+  void build();  // its programs' outcome: GlProgram::allLinked()
   size_t draw(const ParticleFrame& particles, const ParticleView& view, const SceneLight& light);  // draw calls made
 
  private:

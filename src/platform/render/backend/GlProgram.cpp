@@ -9,21 +9,17 @@
 namespace ww::gl {
 namespace {
 
-std::string shaderLog(GLuint shader) {
+// A shader's or a program's log, by the matching pair of GL queries.
+std::string infoLog(GLuint object, decltype(&glGetShaderiv) lengthOf, decltype(&glGetShaderInfoLog) logOf) {
   GLint length = 0;
-  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+  lengthOf(object, GL_INFO_LOG_LENGTH, &length);
   std::vector<char> text(static_cast<size_t>(length > 1 ? length : 1));
-  glGetShaderInfoLog(shader, static_cast<GLsizei>(text.size()), nullptr, text.data());
+  logOf(object, static_cast<GLsizei>(text.size()), nullptr, text.data());
   return text.data();
 }
 
-std::string programLog(GLuint program) {
-  GLint length = 0;
-  glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-  std::vector<char> text(static_cast<size_t>(length > 1 ? length : 1));
-  glGetProgramInfoLog(program, static_cast<GLsizei>(text.size()), nullptr, text.data());
-  return text.data();
-}
+std::string shaderLog(GLuint shader) { return infoLog(shader, glGetShaderiv, glGetShaderInfoLog); }
+std::string programLog(GLuint program) { return infoLog(program, glGetProgramiv, glGetProgramInfoLog); }
 
 GLuint compile(GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
@@ -48,7 +44,7 @@ GlProgram::~GlProgram() {
   if (program_) glDeleteProgram(program_);
 }
 
-bool GlProgram::build(const char* vertexSource, const char* fragmentSource, std::string&) {
+void GlProgram::build(const char* vertexSource, const char* fragmentSource) {
   vertex_ = compile(GL_VERTEX_SHADER, vertexSource);
   fragment_ = compile(GL_FRAGMENT_SHADER, fragmentSource);
   program_ = glCreateProgram();
@@ -56,7 +52,6 @@ bool GlProgram::build(const char* vertexSource, const char* fragmentSource, std:
   glAttachShader(program_, fragment_);
   glLinkProgram(program_);
   unchecked_.push_back(this);
-  return true;
 }
 
 bool GlProgram::allLinked(std::string& error) {

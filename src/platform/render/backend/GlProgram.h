@@ -31,8 +31,9 @@ class GlProgram {
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
 
-  // Compiles and links; true, as the failures are told by allLinked().
-  bool build(const char* vertexSource, const char* fragmentSource, std::string& error);
+  // Hands the sources to the driver to compile and link; allLinked() tells
+  // how it came out.
+  void build(const char* vertexSource, const char* fragmentSource);
   // Whether every program built and not yet asked about linked; false, with
   // the first failure's compiler or linker message in error, when one did not.
   static bool allLinked(std::string& error);

@@ -21,12 +21,11 @@ GlSceneTarget::~GlSceneTarget() {
   if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
 }
 
-bool GlSceneTarget::build(std::string& error) {
-  if (!stretch_.build(shaders::kStretchVertex, shaders::kStretchFragment, error)) return false;
+void GlSceneTarget::build() {
+  stretch_.build(shaders::kStretchVertex, shaders::kStretchFragment);
   stretch_.use();
   glUniform1i(stretch_.uniform("uScene"), kSceneUnit);
   glGenVertexArrays(1, &vertexArray_);
-  return true;
 }
 
 void GlSceneTarget::release() {

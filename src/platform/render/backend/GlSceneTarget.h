@@ -16,8 +16,8 @@ class GlSceneTarget {
   GlSceneTarget(const GlSceneTarget&) = delete;
   GlSceneTarget& operator=(const GlSceneTarget&) = delete;
 
-  // The stretch's program; false, with the compiler's message, when it fails.
-  bool build(std::string& error);
+  // The stretch's program (its outcome: GlProgram::allLinked()).
+  void build();
   // Makes the target current at that size (re-creating it on a change).
   bool bind(int width, int height);
   // Stretches it onto the window's framebuffer and makes that current;

@@ -23,10 +23,10 @@ GlUiPass::~GlUiPass() {
   if (texture_) glDeleteTextures(1, &texture_);
 }
 
-bool GlUiPass::build(std::string& error) {
+void GlUiPass::build() {
   for (int mode = 0; mode < kModes; ++mode) {
     const std::string fragment = "#version 300 es\n#define MODE " + std::to_string(mode) + "\n" + shaders::kUiFragment;
-    if (!programs_[mode].build(shaders::kUiVertex, fragment.c_str(), error)) return false;
+    programs_[mode].build(shaders::kUiVertex, fragment.c_str());
   }
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
@@ -51,7 +51,6 @@ bool GlUiPass::build(std::string& error) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindTexture(GL_TEXTURE_2D, 0);
-  return true;
 }
 
 void GlUiPass::syncAtlas(const AtlasImage& atlas) {

@@ -19,7 +19,7 @@ class GlUiPass {
   GlUiPass(const GlUiPass&) = delete;
   GlUiPass& operator=(const GlUiPass&) = delete;
 
-  bool build(std::string& error);
+  void build();  // its programs' outcome: GlProgram::allLinked()
   size_t draw(const UiBatch& batch, const AtlasImage& atlas, int width, int height);  // draw calls made
 
  private:

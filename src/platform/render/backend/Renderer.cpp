@@ -139,8 +139,11 @@ struct Renderer::Backend {
   // goes on starting (the font, the first scene). The scene target sets a
   // uniform as it is built, which waits for what is queued before it: it goes first.
   Backend() : glyphs(atlas), icons(atlas), ui(atlas, glyphs, icons) {
-    handedOver = sceneTarget.build(error) && meshPass.build(error) && particlePass.build(error) &&
-                 uiPass.build(error) && groundShadows.build(error);
+    sceneTarget.build();
+    meshPass.build();
+    particlePass.build();
+    uiPass.build();
+    groundShadows.build();
     glFlush();
     glyphs.load(FontFiles::regular(), FontFiles::bold());
   }
@@ -149,7 +152,7 @@ struct Renderer::Backend {
   bool finishBuild() {
     if (!asked) {
       asked = true;
-      built = gl::GlProgram::allLinked(error) && handedOver;
+      built = gl::GlProgram::allLinked(error);
     }
     return built;
   }
@@ -190,7 +193,7 @@ struct Renderer::Backend {
   QualityProfile quality = QualityProfile::forLevel(1);
   FrameStats stats;
   std::string error;
-  bool handedOver = false, asked = false, built = false;
+  bool asked = false, built = false;
   bool scaledTarget = false;
   int width = 0, height = 0;
 };
