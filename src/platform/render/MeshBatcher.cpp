@@ -38,19 +38,23 @@ float boundingRadius(const Mat4& m) {
                           glm::dot(Vec3(m[2]), Vec3(m[2])));
 }
 
+Mat4 localOf(const Transform& t) { return affine(t.localPosition(), glm::mat3_cast(t.localRotation()), t.localScale()); }
+
 Mat4 worldOf(const Transform& t) {
-  const Mat4 local = affine(t.localPosition(), glm::mat3_cast(t.localRotation()), t.localScale());
   const Transform* parent = t.parent();
-  return parent ? worldOf(*parent) * local : local;
+  return parent ? worldOf(*parent) * localOf(t) : localOf(t);
+}
+
+// The renderer's mesh placed in its object's world matrix.
+Mat4 meshIn(const Mat4& world, const MeshRenderer& renderer) {
+  const Vec3 turn = renderer.meshRotation();
+  const glm::mat3 rotation = turn == Vec3(0.0f) ? glm::mat3(1.0f) : glm::mat3_cast(Transform::fromEuler(turn));
+  return world * affine(renderer.meshOffset(), rotation, renderer.meshScale());
 }
 
 }  // namespace
 
-Mat4 MeshBatcher::placementOf(const MeshRenderer& renderer) {
-  const Vec3 turn = renderer.meshRotation();
-  const glm::mat3 rotation = turn == Vec3(0.0f) ? glm::mat3(1.0f) : glm::mat3_cast(Transform::fromEuler(turn));
-  return worldOf(renderer.transform()) * affine(renderer.meshOffset(), rotation, renderer.meshScale());
-}
+Mat4 MeshBatcher::placementOf(const MeshRenderer& renderer) { return meshIn(worldOf(renderer.transform()), renderer); }
 
 // Renderers of one object's parts come one after another in the list, so
 // the last parent's world matrix is kept for the next sibling: the same
@@ -63,10 +67,7 @@ Mat4 MeshBatcher::framePlacement(const MeshRenderer& renderer) {
     lastParent_ = parent;
     lastParentWorld_ = worldOf(*parent);
   }
-  const Vec3 turn = renderer.meshRotation();
-  const glm::mat3 rotation = turn == Vec3(0.0f) ? glm::mat3(1.0f) : glm::mat3_cast(Transform::fromEuler(turn));
-  const Mat4 world = lastParentWorld_ * affine(t.localPosition(), glm::mat3_cast(t.localRotation()), t.localScale());
-  return world * affine(renderer.meshOffset(), rotation, renderer.meshScale());
+  return meshIn(lastParentWorld_ * localOf(t), renderer);
 }
 
 MeshBatcher::Sight MeshBatcher::sightOf(const MeshRenderer& renderer, const Mat4& m, const BatchView& view) {
