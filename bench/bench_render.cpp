@@ -202,23 +202,28 @@ struct Stage {
     for (Camera* camera : current->game->engine().findAll<Camera>()) camera->setEnabled(shown);
   }
 
-  void draw() {
+  // The CPU's part of a frame: what is seen, grouped, and the UI.
+  void prepare() {
     const int width = window->framebufferWidth(), height = window->framebufferHeight();
     Game& game = *current->game;
     GameWindow::sizeCanvases(game.engine(), width, height);
-    renderer->render(game.engine(), {width, height, 1.0f / 60.0f, &game.joystick()});
+    renderer->prepare(game.engine(), {width, height, 1.0f / 60.0f, &game.joystick()});
   }
 
-  // One frame drawn and shown (the swap waits for the drawing to finish).
-  double frameMs() {
+  // One frame as the game's loop takes it: the tick (unless `tick` is
+  // false), this frame's CPU part while the driver finishes the frame
+  // before, that frame shown (the swap waits for its drawing), this one
+  // handed to the driver.
+  double frameMs(bool tick = true) {
     const auto start = std::chrono::steady_clock::now();
-    draw();
-    const auto drawn = std::chrono::steady_clock::now();
+    if (tick) step();
+    prepare();
+    const auto prepared = std::chrono::steady_clock::now();
     window->swapBuffers();
-    const auto end = std::chrono::steady_clock::now();
-    swapMs = std::chrono::duration<double, std::milli>(end - drawn).count();
+    swapMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - prepared).count();
     window->pollEvents();
-    return std::chrono::duration<double, std::milli>(end - start).count();
+    renderer->draw();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
 };
 
@@ -236,11 +241,10 @@ void takeRound(Stage& stage, Path& path, PathSamples& samples) {
   stage.renderer->setQualityLevel(path.level);
   stage.renderer->setInstancing(path.instanced);
   if (path.floor) stage.showCameras(false);
-  for (int i = 0; i < kWarmFramesPerRound; ++i) stage.frameMs();  // the level's targets made and warm
+  for (int i = 0; i < kWarmFramesPerRound; ++i) stage.frameMs(false);  // the level's targets made and warm
   const double cpuBefore = processCpuMs();
   const double threadBefore = threadCpuMs();
   for (int i = 0; i < kFramesPerRound; ++i) {
-    stage.step();
     samples.frameMs.push_back(stage.frameMs());
     samples.calls += static_cast<double>(stage.renderer->stats().drawCalls);
     samples.particles += static_cast<double>(stage.renderer->stats().particles);
@@ -252,7 +256,6 @@ void takeRound(Stage& stage, Path& path, PathSamples& samples) {
   path.meshes = stage.renderer->stats().meshInstances;
   stage.renderer->setPassTiming(true);
   for (int i = 0; i < kTimedFramesPerRound; ++i) {
-    stage.step();
     stage.frameMs();
     double values[kLanes];
     passValues(stage.renderer->stats().passes, stage.swapMs, values);
@@ -500,16 +503,15 @@ int writeShots(Stage& stage, const std::string& directory) {
   stage.show(g_wantedScene);
   for (int level = 0; level < 3; ++level) {
     stage.renderer->setQualityLevel(level);
-    stage.frameMs();
+    stage.frameMs(false);
+    stage.frameMs(false);
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;
-    stage.draw();
     const std::string path = directory + "/" + g_wantedScene + "-" + names[level] + ".png";
     if (!stage.renderer->readPixels(pixels, width, height) || !PngFile::write(path, width, height, pixels)) {
       std::fprintf(stderr, "bench_render: could not write %s\n", path.c_str());
       return 1;
     }
-    stage.window->swapBuffers();
     std::printf("%s\n", path.c_str());
   }
   return 0;

@@ -30,7 +30,7 @@ struct FrameStats {
   size_t uiTriangles = 0;
   int sceneWidth = 0, sceneHeight = 0;  // the 3D scene's pixels (after the quality scale)
   bool shadowCacheDrawn = false;  // the still casters' ground shadows were built again this frame
-  double shadowCacheCpuMs = 0;    // what building them took the CPU (outlines and upload)
+  double shadowCacheCpuMs = 0;    // what building their outlines took the CPU (the upload left out)
   double gatherCpuMs = 0;     // the CPU's grouping of meshes and particles, timed every frame (no GPU wait)
   PassTimes passes;
 };

@@ -50,6 +50,14 @@ class Renderer {
   // stall the GPU's pipeline, so this is for the benchmark only.
   void setPassTiming(bool timed);
 
+  // A frame in two steps, so a caller can do the next frame's CPU work
+  // while the driver still draws the last one (the window's loop: tick,
+  // prepare, show the frame before, draw). prepare() reads the engine and
+  // does the CPU's part: what is seen and how it is grouped, the UI's
+  // triangles. draw() hands that to the GPU and starts it drawing, without
+  // waiting; it reads nothing of the engine. render() is the two in a row.
+  void prepare(const Engine& engine, const RenderFrame& frame);
+  void draw();
   void render(const Engine& engine, const RenderFrame& frame);
   const FrameStats& stats() const;
 

@@ -16,10 +16,10 @@ namespace ww {
 
 struct FrameSample {
   double frameMs = 0;   // this frame's start to the next one's
-  double ownMs = 0;     // the frame's start to the end of its render call
+  double ownMs = 0;     // the frame's start to the end of its draw, less the swap between
   double tickMs = 0;    // the engine's steps
   double gatherMs = 0;  // the renderer's grouping of meshes and particles
-  double renderMs = 0;  // the render call: the gather and the GL commands
+  double renderMs = 0;  // the renderer's prepare and draw: the gather and the GL commands
   double eventsMs = 0;  // the window's events and layout
   double canvasMs = 0;  // the scene's canvases sized (once, before the tick)
   PassTimes passes;     // with WW_FRAME_TIMES=passes: each pass waited for (slower frames)

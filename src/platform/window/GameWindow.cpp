@@ -1,5 +1,6 @@
 // The frame loop: events, canvas sizes, the engine tick, the camera, the
-// draw, the screenshot and the swap, in that order.
+// renderer's CPU part, the swap that shows the frame before, this frame's
+// draw and the screenshot, in that order.
 #include "platform/window/GameWindow.h"
 
 #include <algorithm>
@@ -127,6 +128,7 @@ struct GameWindow::LoopState {
   bool focused;
   int frame = 0;
   int exitCode = 0;
+  bool drawnUnshown = false;  // a frame handed to the driver, to be shown once the next one is prepared
 };
 
 int GameWindow::run(const GameWindowRun& options) {
@@ -173,22 +175,26 @@ bool GameWindow::frame(const GameWindowRun& options, LoopState& state) {
   sizeCanvases(engine_, width, height);  // a scene loaded by this tick draws at the right size too
   overlay_->update(width, height);
   gate_->frame();
+  // This frame's CPU part first, while the driver still draws the frame
+  // before; then that frame is shown and this one handed over to be drawn
+  // while the next frame's events, tick and CPU part run.
   const auto renderStart = std::chrono::steady_clock::now();
-  renderer_->render(engine_, {width, height, steps > 0 ? stepSeconds * static_cast<float>(steps) : 0.0f, &joystick_,
-                              &overlay_->shapes()});
+  renderer_->prepare(engine_, {width, height, steps > 0 ? stepSeconds * static_cast<float>(steps) : 0.0f, &joystick_,
+                               &overlay_->shapes()});
+  const auto shownStart = std::chrono::steady_clock::now();
+  if (state.drawnUnshown) window_->swapBuffers();
+  const double swapMs = msSince(shownStart);
+  renderer_->draw();
+  state.drawnUnshown = true;
   if (state.times) {
-    state.times->workDone({0, msSince(frameStart), tickMs, renderer_->stats().gatherCpuMs, msSince(renderStart), eventsMs,
-                           canvasMs, renderer_->stats().passes});
+    state.times->workDone({0, msSince(frameStart) - swapMs, tickMs, renderer_->stats().gatherCpuMs,
+                           msSince(renderStart) - swapMs, eventsMs, canvasMs, renderer_->stats().passes});
     const std::string firstFrame = state.times->sceneDrawn(engine_.activeSceneName(), window_->seconds());
     if (!firstFrame.empty()) std::printf("%s\n", firstFrame.c_str());
   }
   const bool last = (options.frames > 0 && state.frame >= options.frames) || (options.driver && options.driver->finished());
-  if (last) {
-    if (!options.screenshotPath.empty() && !saveScreenshot(options.screenshotPath)) state.exitCode = 1;
-    return endRun(state);
-  }
-  window_->swapBuffers();
-  return true;
+  if (last && !options.screenshotPath.empty() && !saveScreenshot(options.screenshotPath)) state.exitCode = 1;
+  return last ? endRun(state) : true;
 }
 
 bool GameWindow::endRun(LoopState& state) {

@@ -110,12 +110,12 @@ class GameWindowDisplay : public ::testing::Test {
     }
   }
 
-  // Draws a few frames at a level; the mean green of the picture's four
+  // Draws a few frames at a level; the mean green of the last one's four
   // quarters (top left, top right, bottom left, bottom right).
-  std::array<double, 4> quartersAt(int level) {
+  std::array<double, 4> quartersAt(int level, int frames = 2) {
     app.setQualityLevel(level);
     GameWindowRun run;
-    run.frames = 2;
+    run.frames = frames;
     run.fixedStep = true;
     EXPECT_EQ(window.run(run), 0);
     std::vector<uint8_t> rgba;
@@ -130,8 +130,8 @@ class GameWindowDisplay : public ::testing::Test {
     return sums;
   }
   // The picture's mean brightness.
-  double drawAt(int level) {
-    const std::array<double, 4> quarters = quartersAt(level);
+  double drawAt(int level, int frames = 2) {
+    const std::array<double, 4> quarters = quartersAt(level, frames);
     return (quarters[0] + quarters[1] + quarters[2] + quarters[3]) / 4;
   }
 
@@ -175,6 +175,34 @@ TEST_F(GameWindowDisplay, QualityLevelsChangeWhatIsDrawn) {
   EXPECT_EQ(highStats.particles, 1000u);
   EXPECT_LT(lowStats.drawCalls, mediumStats.drawCalls) << "the ground shadow pass";
   EXPECT_EQ(canvas->screenSize(), Vec2(width, height));
+}
+
+// A frame that builds the cached ground shadows again draws them as well:
+// when one box of many moves, the frame that caches the rest once more
+// looks as the one after it.
+TEST_F(GameWindowDisplay, TheFrameThatBuildsTheGroundShadowsAgainDrawsThem) {
+  if (!haveDisplay()) {
+    EXPECT_EQ(rerunUnderVirtualDisplay(), 0) << "the run under xvfb-run failed (xvfb and xauth are needed)";
+    return;
+  }
+  buildScene(60);
+  const double unshaded = drawAt(AppServices::kQualityLow);
+  auto drawUntilCached = [this] {
+    double brightness = 0;
+    for (int frame = 0; frame < 40 && !window.renderer()->stats().shadowCacheDrawn; ++frame)
+      brightness = drawAt(AppServices::kQualityMedium, 1);
+    return brightness;
+  };
+  drawUntilCached();
+  ASSERT_TRUE(window.renderer()->stats().shadowCacheDrawn);
+  drawAt(AppServices::kQualityMedium, 1);
+  engine.findAll<MeshRenderer>().back()->gameObject().transform().setPosition({30, 0, 30});
+  const double rebuilding = drawUntilCached();
+  ASSERT_TRUE(window.renderer()->stats().shadowCacheDrawn);
+  const double later = drawAt(AppServices::kQualityMedium, 1);
+  EXPECT_FALSE(window.renderer()->stats().shadowCacheDrawn);
+  EXPECT_GT(unshaded, later + 2) << "ground shadows darken the picture";
+  EXPECT_NEAR(rebuilding, later, 0.2);
 }
 
 // The scene drawn smaller is stretched over the whole window: with nothing on

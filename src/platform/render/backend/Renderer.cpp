@@ -1,7 +1,9 @@
-// The frame: gather on the CPU (meshes, particles, UI), then the GPU passes
-// in order: sun depth (High), opaque, ground shadows (Medium), blended,
-// particles, the stretch onto the window when the scene is drawn smaller,
-// and the UI (widgets, joystick, overlay) at the window's own resolution.
+// The frame in two steps. prepare(): the CPU's gather (meshes, particles,
+// the cached shadows' outlines, the UI), reading the engine. draw(): the GPU
+// passes in order: sun depth (High), opaque, ground shadows (Medium),
+// blended, particles, the stretch onto the window when the scene is drawn
+// smaller, and the UI (widgets, joystick, overlay) at the window's own
+// resolution; then a flush, so the driver draws while the caller goes on.
 #include "platform/render/Renderer.h"
 
 #include <GLES3/gl3.h>
@@ -157,13 +159,29 @@ struct Renderer::Backend {
     return built;
   }
 
-  void render(const Engine& engine, const RenderFrame& frame);
-  void drawScene(const Engine& engine, const Camera& camera, int width, int height, float seconds);
-  gl::MeshPassView shadowPass(const Camera& camera, gl::MeshPassView view);
+  // What prepare() found and draw() hands to the GPU: everything the passes
+  // take beyond the batches, so draw() reads nothing of the engine.
+  struct PreparedFrame {
+    bool drawable = false;      // built, and a window to draw into
+    bool scene = false;         // a camera's view (else the clear and the UI only)
+    bool scaled = false;        // the view is drawn smaller, then stretched
+    int sceneWidth = 0, sceneHeight = 0;
+    Color background = kNoCameraBackground;
+    gl::MeshPassView view;
+    gl::ParticleView particleView;
+    Vec3 shadowEye{0.0f}, shadowFocus{0.0f};  // where the sun's depth map centres (High)
+  };
+
+  void prepare(const Engine& engine, const RenderFrame& frame);
+  void prepareScene(const Engine& engine, const Camera& camera, float seconds);
+  void prepareUi(const Engine& engine, const RenderFrame& frame);
+  void draw();
+  void drawScene();
+  gl::MeshPassView shadowPass(gl::MeshPassView view);
   GroundRegion cacheRegion(const Camera& camera) const;
-  bool redrawShadowCache();
+  bool rebuildShadowCache();
   void bindScene(int sceneWidth, int sceneHeight);
-  void primeNextPass(const Camera& camera, int sceneWidth, int sceneHeight);
+  void primeNextPass(int sceneWidth, int sceneHeight);
 
   AtlasImage atlas{kAtlasWidth, kAtlasHeight};
   GlyphAtlas glyphs;
@@ -192,130 +210,46 @@ struct Renderer::Backend {
   gl::GlPassClock clock;
   QualityProfile quality = QualityProfile::forLevel(1);
   FrameStats stats;
+  PreparedFrame prepared;
+  bool shadowUploadOwed = false;  // the cached ground shadows were built again since draw() last uploaded them
   std::string error;
   bool asked = false, built = false;
   bool scaledTarget = false;
   int width = 0, height = 0;
 };
 
-void Renderer::Backend::render(const Engine& engine, const RenderFrame& frame) {
+// ---- the CPU's part: read the engine, no GL ---------------------------------
+
+void Renderer::Backend::prepare(const Engine& engine, const RenderFrame& frame) {
   stats = {};
+  prepared = {};
   width = frame.width;
   height = frame.height;
   if (!finishBuild() || width <= 0 || height <= 0) return;
-  ++framesRendered;
-  const int sceneWidth = std::max(1, static_cast<int>(std::lround(width * quality.resolutionScale)));
-  const int sceneHeight = std::max(1, static_cast<int>(std::lround(height * quality.resolutionScale)));
+  prepared.drawable = true;
+  prepared.sceneWidth = std::max(1, static_cast<int>(std::lround(width * quality.resolutionScale)));
+  prepared.sceneHeight = std::max(1, static_cast<int>(std::lround(height * quality.resolutionScale)));
   const Camera* camera = Camera::active(engine);
   // Without a camera there is no scene to draw smaller: the clear goes straight to the window.
-  scaledTarget = camera && (sceneWidth != width || sceneHeight != height) && sceneTarget.bind(sceneWidth, sceneHeight);
-  if (!scaledTarget) glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  stats.sceneWidth = scaledTarget ? sceneWidth : width;
-  stats.sceneHeight = scaledTarget ? sceneHeight : height;
-  // From the second frame on, so the first is not held up by it.
-  const bool primingFrame = framesRendered > 1 && (framesRendered - 2) % kFramesPerPrimingStep == 0;
-  if (kPrimePasses && camera && primingFrame && !primer.done()) primeNextPass(*camera, stats.sceneWidth, stats.sceneHeight);
-  clock.start();
-
-  const Color background = camera ? camera->clearColor() : kNoCameraBackground;
-  glViewport(0, 0, stats.sceneWidth, stats.sceneHeight);
-  glDepthMask(GL_TRUE);
-  glStencilMask(0xFF);
-  glClearColor(background.r, background.g, background.b, 1);
-  glClearDepthf(1);
-  glClearStencil(0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  clock.lap(stats.passes.clearMs);
-  if (camera) drawScene(engine, *camera, stats.sceneWidth, stats.sceneHeight, frame.seconds);
-  if (scaledTarget) sceneTarget.presentTo(width, height, quality.smoothStretch);
-  clock.lap(stats.passes.stretchMs);
-
-  glyphs.bakeAhead(kGlyphsBakedAFrame);
-  drawList.rebuild(engine);
-  ui.build(drawList, uiBatch);
-  if (frame.joystick) ui.addJoystick(*frame.joystick, uiBatch);
-  if (frame.overlay) ui.addOverlay(*frame.overlay, uiBatch);
-  stats.uiTriangles = uiBatch.triangleCount();
-  stats.drawCalls += uiPass.draw(uiBatch, atlas, width, height);
-  clock.lap(stats.passes.uiMs);
+  prepared.scaled = camera && (prepared.sceneWidth != width || prepared.sceneHeight != height);
+  if (camera) {
+    prepared.scene = true;
+    prepared.background = camera->clearColor();
+    prepareScene(engine, *camera, frame.seconds);
+  }
+  prepareUi(engine, frame);
 }
 
-gl::MeshPassView Renderer::Backend::shadowPass(const Camera& camera, gl::MeshPassView view) {
-  const Vec3 eye = camera.transform().position();
-  const Vec3 focus = shadowFocus(camera);
-  const float extent = std::clamp(glm::length(focus - eye) * 2.5f, 40.0f, 200.0f);
-  const Vec3 up = std::abs(light.sunDirection.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-  const Mat4 lightView = glm::lookAt(focus + light.sunDirection * 400.0f, focus, up);
-  const Mat4 lightProjection = glm::ortho(-extent, extent, -extent, extent, 1.0f, 900.0f);
-  const Mat4 lightViewProjection = lightProjection * lightView;
-  if (!shadowMap.beginDepthPass()) return view;
-  stats.drawCalls += meshPass.drawDepth(batches, lightViewProjection);
-  const Mat4 toTexture = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
-  view.mappedShadows = true;
-  view.shadowMatrix = toTexture * lightViewProjection;
-  view.shadowTexel = 1.0f / static_cast<float>(shadowMap.size());
-  view.shadowNormalOffset = 1.5f * (2 * extent) / static_cast<float>(shadowMap.size());
-  return view;
-}
+void Renderer::Backend::prepareScene(const Engine& engine, const Camera& camera, float seconds) {
+  const float aspect = static_cast<float>(prepared.sceneWidth) / static_cast<float>(prepared.sceneHeight);
+  prepared.view = meshViewOf(camera, aspect);
+  prepared.particleView = particleViewOf(camera, prepared.view);
+  prepared.shadowEye = camera.transform().position();
+  prepared.shadowFocus = shadowFocus(camera);
 
-GroundRegion Renderer::Backend::cacheRegion(const Camera& camera) const {
-  const Vec3 focus = shadowFocus(camera);
-  const GroundRegion& now = stillCasters.region();
-  if (now.halfExtent > 0 && std::abs(focus.x - now.center.x) <= kCacheRecentre &&
-      std::abs(focus.z - now.center.y) <= kCacheRecentre)
-    return now;
-  GroundRegion region;
-  region.center = Vec2(std::round(focus.x / kCacheGrid), std::round(focus.z / kCacheGrid)) * kCacheGrid;
-  region.halfExtent = kCacheHalfExtent;
-  return region;
-}
-
-// After the gather: builds the cache again when it is stale, or when casters
-// have settled that it lacks. True when it was built.
-bool Renderer::Backend::redrawShadowCache() {
-  ++framesSinceCacheDrawn;
-  const bool joiners = stillCasters.settledOutsideCache() > 0 &&
-                       (stillCasters.cachedCount() == 0 || framesSinceCacheDrawn >= kCacheRefreshFrames);
-  if (!stillCasters.stale() && !joiners) return false;
-  const auto start = std::chrono::steady_clock::now();
-  stillCasters.commitCache(cachedCasters);
-  shadowHulls.build(cachedCasters, light.sunDirection, kGroundHeight, stillShadows);
-  groundShadows.upload(stillShadows);
-  stats.shadowCacheCpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  framesSinceCacheDrawn = 0;
-  return true;
-}
-
-void Renderer::Backend::bindScene(int sceneWidth, int sceneHeight) {
-  if (scaledTarget) sceneTarget.bind(sceneWidth, sceneHeight);
-  else glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, sceneWidth, sceneHeight);
-}
-
-void Renderer::Backend::primeNextPass(const Camera& camera, int sceneWidth, int sceneHeight) {
-  gl::PrimedPasses passes{meshPass, particlePass, uiPass, groundShadows, shadowMap, atlas, stillShadows};
-  gl::PrimingView view;
-  view.meshes = meshViewOf(camera, static_cast<float>(sceneWidth) / static_cast<float>(sceneHeight));
-  view.particles = particleViewOf(camera, view.meshes);
-  view.light = light;
-  view.shadows = quality.shadows;
-  view.groundHeight = kGroundHeight;
-  view.shadowMapUnit = kShadowMapUnit;
-  view.windowWidth = width;
-  view.windowHeight = height;
-  view.bindScene = [this, sceneWidth, sceneHeight] { bindScene(sceneWidth, sceneHeight); };
-  bindScene(sceneWidth, sceneHeight);
-  primer.primeNext(passes, view);
-}
-
-void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, int sceneWidth, int sceneHeight,
-                                  float seconds) {
-  const float aspect = static_cast<float>(sceneWidth) / static_cast<float>(sceneHeight);
-  gl::MeshPassView view = meshViewOf(camera, aspect);
-
-  const ViewVolume volume(view.viewProjection);
+  const ViewVolume volume(prepared.view.viewProjection);
   BatchView batchView;
-  batchView.eye = view.eye;
+  batchView.eye = prepared.view.eye;
   batchView.volume = &volume;
   batchView.shadowsShown = quality.shadows != ShadowMode::none;
   batchView.towardsSun = light.sunDirection;
@@ -338,16 +272,140 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   particleBatcher.build(ParticleSystem::onIn(engine), quality.particleBudget, particles);
   stats.particles = particles.size();
   stats.gatherCpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gatherStart).count();
+  if (clock.on()) stats.passes.gatherMs += stats.gatherCpuMs;
   if (cachedShadows) {
-    clock.lap(stats.passes.gatherMs);
-    stats.shadowCacheDrawn = redrawShadowCache();
+    stats.shadowCacheDrawn = rebuildShadowCache();
+    if (stats.shadowCacheDrawn) shadowUploadOwed = true;
+    if (clock.on()) stats.passes.shadowMs += stats.shadowCacheCpuMs;
+  }
+}
+
+void Renderer::Backend::prepareUi(const Engine& engine, const RenderFrame& frame) {
+  const auto start = std::chrono::steady_clock::now();
+  glyphs.bakeAhead(kGlyphsBakedAFrame);
+  drawList.rebuild(engine);
+  ui.build(drawList, uiBatch);
+  if (frame.joystick) ui.addJoystick(*frame.joystick, uiBatch);
+  if (frame.overlay) ui.addOverlay(*frame.overlay, uiBatch);
+  stats.uiTriangles = uiBatch.triangleCount();
+  if (clock.on()) stats.passes.uiMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+GroundRegion Renderer::Backend::cacheRegion(const Camera& camera) const {
+  const Vec3 focus = shadowFocus(camera);
+  const GroundRegion& now = stillCasters.region();
+  if (now.halfExtent > 0 && std::abs(focus.x - now.center.x) <= kCacheRecentre &&
+      std::abs(focus.z - now.center.y) <= kCacheRecentre)
+    return now;
+  GroundRegion region;
+  region.center = Vec2(std::round(focus.x / kCacheGrid), std::round(focus.z / kCacheGrid)) * kCacheGrid;
+  region.halfExtent = kCacheHalfExtent;
+  return region;
+}
+
+// After the gather: builds the cache's outlines again when it is stale, or
+// when casters have settled that it lacks (draw() uploads them). True when
+// it was built.
+bool Renderer::Backend::rebuildShadowCache() {
+  ++framesSinceCacheDrawn;
+  const bool joiners = stillCasters.settledOutsideCache() > 0 &&
+                       (stillCasters.cachedCount() == 0 || framesSinceCacheDrawn >= kCacheRefreshFrames);
+  if (!stillCasters.stale() && !joiners) return false;
+  const auto start = std::chrono::steady_clock::now();
+  stillCasters.commitCache(cachedCasters);
+  shadowHulls.build(cachedCasters, light.sunDirection, kGroundHeight, stillShadows);
+  stats.shadowCacheCpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  framesSinceCacheDrawn = 0;
+  return true;
+}
+
+// ---- the GPU's part: what was prepared, handed over -------------------------
+
+void Renderer::Backend::draw() {
+  if (!prepared.drawable) return;
+  ++framesRendered;
+  // A scene target that cannot be made leaves the scene drawn at the window's size.
+  scaledTarget = prepared.scaled && sceneTarget.bind(prepared.sceneWidth, prepared.sceneHeight);
+  if (!scaledTarget) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  stats.sceneWidth = scaledTarget ? prepared.sceneWidth : width;
+  stats.sceneHeight = scaledTarget ? prepared.sceneHeight : height;
+  // From the second frame on, so the first is not held up by it.
+  const bool primingFrame = framesRendered > 1 && (framesRendered - 2) % kFramesPerPrimingStep == 0;
+  if (kPrimePasses && prepared.scene && primingFrame && !primer.done())
+    primeNextPass(stats.sceneWidth, stats.sceneHeight);
+  clock.start();
+
+  const Color background = prepared.background;
+  glViewport(0, 0, stats.sceneWidth, stats.sceneHeight);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClearDepthf(1);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  clock.lap(stats.passes.clearMs);
+  if (prepared.scene) drawScene();
+  if (scaledTarget) sceneTarget.presentTo(width, height, quality.smoothStretch);
+  clock.lap(stats.passes.stretchMs);
+
+  stats.drawCalls += uiPass.draw(uiBatch, atlas, width, height);
+  // Started now, the driver draws while the caller goes on to the next frame.
+  glFlush();
+  clock.lap(stats.passes.uiMs);
+}
+
+gl::MeshPassView Renderer::Backend::shadowPass(gl::MeshPassView view) {
+  const Vec3 eye = prepared.shadowEye, focus = prepared.shadowFocus;
+  const float extent = std::clamp(glm::length(focus - eye) * 2.5f, 40.0f, 200.0f);
+  const Vec3 up = std::abs(light.sunDirection.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  const Mat4 lightView = glm::lookAt(focus + light.sunDirection * 400.0f, focus, up);
+  const Mat4 lightProjection = glm::ortho(-extent, extent, -extent, extent, 1.0f, 900.0f);
+  const Mat4 lightViewProjection = lightProjection * lightView;
+  if (!shadowMap.beginDepthPass()) return view;
+  stats.drawCalls += meshPass.drawDepth(batches, lightViewProjection);
+  const Mat4 toTexture = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
+  view.mappedShadows = true;
+  view.shadowMatrix = toTexture * lightViewProjection;
+  view.shadowTexel = 1.0f / static_cast<float>(shadowMap.size());
+  view.shadowNormalOffset = 1.5f * (2 * extent) / static_cast<float>(shadowMap.size());
+  return view;
+}
+
+void Renderer::Backend::bindScene(int sceneWidth, int sceneHeight) {
+  if (scaledTarget) sceneTarget.bind(sceneWidth, sceneHeight);
+  else glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, sceneWidth, sceneHeight);
+}
+
+void Renderer::Backend::primeNextPass(int sceneWidth, int sceneHeight) {
+  gl::PrimedPasses passes{meshPass, particlePass, uiPass, groundShadows, shadowMap, atlas, stillShadows};
+  gl::PrimingView view;
+  view.meshes = prepared.view;
+  view.particles = prepared.particleView;
+  view.light = light;
+  view.shadows = quality.shadows;
+  view.groundHeight = kGroundHeight;
+  view.shadowMapUnit = kShadowMapUnit;
+  view.windowWidth = width;
+  view.windowHeight = height;
+  view.bindScene = [this, sceneWidth, sceneHeight] { bindScene(sceneWidth, sceneHeight); };
+  bindScene(sceneWidth, sceneHeight);
+  primer.primeNext(passes, view);
+}
+
+void Renderer::Backend::drawScene() {
+  const int sceneWidth = stats.sceneWidth, sceneHeight = stats.sceneHeight;
+  gl::MeshPassView view = prepared.view;
+  if (shadowUploadOwed) {
+    groundShadows.upload(stillShadows);
+    shadowUploadOwed = false;
     clock.lap(stats.passes.shadowMs);
   }
   meshPass.upload(batches);
   clock.lap(stats.passes.gatherMs);
 
   if (quality.shadows == ShadowMode::mapped) {
-    view = shadowPass(camera, view);
+    view = shadowPass(view);
     bindScene(sceneWidth, sceneHeight);
     clock.lap(stats.passes.shadowMs);
   }
@@ -355,14 +413,14 @@ void Renderer::Backend::drawScene(const Engine& engine, const Camera& camera, in
   stats.drawCalls += meshPass.drawOpaque(batches, view, light);
   clock.lap(stats.passes.opaqueMs);
   if (quality.shadows == ShadowMode::planar) {
-    groundShadows.show(stillShadows, volume, kGroundHeight);
+    groundShadows.show(stillShadows, ViewVolume(view.viewProjection), kGroundHeight);
     stats.drawCalls += meshPass.drawPlanarShadows(batches, view, light, kGroundHeight, &groundShadows);
     clock.lap(stats.passes.shadowMs);
   }
   stats.drawCalls += meshPass.drawBlended(batches, view, light);
   clock.lap(stats.passes.blendedMs);
 
-  stats.drawCalls += particlePass.draw(particles, particleViewOf(camera, view), light);
+  stats.drawCalls += particlePass.draw(particles, prepared.particleView, light);
   clock.lap(stats.passes.particlesMs);
 }
 
@@ -389,7 +447,12 @@ void Renderer::followQualityLevel(Event<int>& changed) {
 void Renderer::setInstancing(bool instanced) { backend_->meshPass.setInstancing(instanced); }
 void Renderer::setPassTiming(bool timed) { backend_->clock.setOn(timed); }
 
-void Renderer::render(const Engine& engine, const RenderFrame& frame) { backend_->render(engine, frame); }
+void Renderer::prepare(const Engine& engine, const RenderFrame& frame) { backend_->prepare(engine, frame); }
+void Renderer::draw() { backend_->draw(); }
+void Renderer::render(const Engine& engine, const RenderFrame& frame) {
+  prepare(engine, frame);
+  draw();
+}
 const FrameStats& Renderer::stats() const { return backend_->stats; }
 
 bool Renderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
