@@ -76,6 +76,7 @@ struct Path {
   bool instanced = true;
   bool floor = false;  // no camera: the clear, the HUD and the swap only
   bool bot = false;    // the bot plays the match while it is drawn
+  bool serial = false; // each frame shown before the next is prepared: no overlap of CPU and driver
   std::string key;     // its name for --paths
   double medianMs = 0;
   double cpuMsPerFrame = 0;  // the process's CPU time (every driver thread), per frame
@@ -216,6 +217,7 @@ struct Stage {
   // handed to the driver.
   double frameMs(bool tick = true) {
     const auto start = std::chrono::steady_clock::now();
+    if (serial) return serialFrameMs(tick, start);
     if (tick) step();
     prepare();
     const auto prepared = std::chrono::steady_clock::now();
@@ -225,6 +227,20 @@ struct Stage {
     renderer->draw();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
+
+  // The same frame with nothing overlapped: drawn and shown before the next tick.
+  double serialFrameMs(bool tick, std::chrono::steady_clock::time_point start) {
+    if (tick) step();
+    prepare();
+    renderer->draw();
+    const auto drawn = std::chrono::steady_clock::now();
+    window->swapBuffers();
+    swapMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawn).count();
+    window->pollEvents();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+
+  bool serial = false;  // frames as serialFrameMs() takes them
 };
 
 Stage* g_stage = nullptr;
@@ -240,6 +256,7 @@ void takeRound(Stage& stage, Path& path, PathSamples& samples) {
   stage.show(path.scene, path.bot);
   stage.renderer->setQualityLevel(path.level);
   stage.renderer->setInstancing(path.instanced);
+  stage.serial = path.serial;
   if (path.floor) stage.showCameras(false);
   for (int i = 0; i < kWarmFramesPerRound; ++i) stage.frameMs(false);  // the level's targets made and warm
   const double cpuBefore = processCpuMs();
@@ -264,6 +281,7 @@ void takeRound(Stage& stage, Path& path, PathSamples& samples) {
   stage.renderer->setPassTiming(false);
   if (path.floor) stage.showCameras(true);
   stage.renderer->setInstancing(true);
+  stage.serial = false;
 }
 
 void summarise(Path& path, const PathSamples& samples) {
@@ -294,7 +312,7 @@ void BM_FramesInRounds(benchmark::State& state) {
 }
 
 void addPath(std::string key, std::string label, std::string scene, int level, bool instanced, bool floor,
-             bool bot = false) {
+             bool bot = false, bool serial = false) {
   if (!floor && !g_wantedPaths.empty() && ("," + g_wantedPaths + ",").find("," + key + ",") == std::string::npos) return;
   Path path;
   path.key = std::move(key);
@@ -304,6 +322,7 @@ void addPath(std::string key, std::string label, std::string scene, int level, b
   path.instanced = instanced;
   path.floor = floor;
   path.bot = bot;
+  path.serial = serial;
   g_paths.push_back(path);
 }
 
@@ -312,8 +331,11 @@ void registerPaths(const std::string& scene) {
   addPath("floor", "floor: clear, HUD, swap", scene, 1, true, true);
   for (int level = 0; level < 3; ++level) addPath(keys[level], kLevelNames[level], scene, level, true, false);
   addPath("one", "Medium, one draw per object", scene, 1, false, false);
+  addPath("serial", "Medium, nothing overlapped", scene, 1, true, false, false, true);
+  addPath("lowserial", "Low, nothing overlapped", scene, 0, true, false, false, true);
   if (scene == "City") addPath("mega", "MegaCity Medium", "MegaCity", 1, true, false);
   if (scene == "City") addPath("bot", "Medium, bot match", "City", 1, true, false, true);
+  if (scene == "City") addPath("botserial", "bot match, nothing overlapped", "City", 1, true, false, true, true);
   benchmark::RegisterBenchmark("BM_FramesInRounds", BM_FramesInRounds)->Iterations(1)->Unit(benchmark::kSecond);
 }
 
