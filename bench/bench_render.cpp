@@ -7,8 +7,12 @@
 // per frame (where the driver shades vertices and sets up triangles). Also the CPU gather
 // of 30,000 renderers, searched each frame against the list they keep.
 // --shots=DIR writes the scene at each level as PNGs instead; --scene=NAME
-// measures another scene; --paths=floor,low,medium,high,one,mega,bot keeps
-// only those (and the floor), --rounds=N takes fewer rounds. On City a bot match is one more path: the bot
+// measures another scene; --paths=floor,low,medium,high,one,serial,mega,bot keeps
+// only those (and the floor), --rounds=N takes fewer rounds. Frames run as
+// the game's loop runs them: the tick and the renderer's CPU part while the
+// driver draws the frame before, then that frame's swap and this one's
+// draw; `serial` is Medium with each frame drawn and shown before the next
+// tick. On City a bot match is one more path: the bot
 // plays 45 s undrawn first, then each frame is its turn, the tick and the
 // draw, a grown tornado among flying wreckage. Needs a display; without one it runs itself
 // again under xvfb-run.
@@ -91,7 +95,7 @@ struct Path {
 std::vector<Path> g_paths;
 double g_searchNs = 0, g_listNs = 0;
 std::string g_wantedScene = "City";
-std::string g_wantedPaths;  // --paths=floor,low,medium,high,one,mega,bot: only these (the floor always)
+std::string g_wantedPaths;  // --paths=floor,low,medium,high,one,serial,mega,bot: only these (the floor always)
 
 double processCpuMs() {
   rusage usage{};
@@ -332,10 +336,8 @@ void registerPaths(const std::string& scene) {
   for (int level = 0; level < 3; ++level) addPath(keys[level], kLevelNames[level], scene, level, true, false);
   addPath("one", "Medium, one draw per object", scene, 1, false, false);
   addPath("serial", "Medium, nothing overlapped", scene, 1, true, false, false, true);
-  addPath("lowserial", "Low, nothing overlapped", scene, 0, true, false, false, true);
   if (scene == "City") addPath("mega", "MegaCity Medium", "MegaCity", 1, true, false);
   if (scene == "City") addPath("bot", "Medium, bot match", "City", 1, true, false, true);
-  if (scene == "City") addPath("botserial", "bot match, nothing overlapped", "City", 1, true, false, true, true);
   benchmark::RegisterBenchmark("BM_FramesInRounds", BM_FramesInRounds)->Iterations(1)->Unit(benchmark::kSecond);
 }
 

@@ -197,7 +197,7 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
       out.uncachedCasters[shape].push_back(instance);
   }
   fades_.endFrame();
-  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
+  for (int kind = 0; kind < PrimitiveMeshes::kShapeCount; ++kind) {
     OpaqueBatch& batch = out.opaque[kind];
     auto& kindRuns = runs_[kind];
     for (int run = 0; run < kRunCount; ++run) {

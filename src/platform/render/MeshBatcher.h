@@ -74,7 +74,7 @@ class MeshBatcher {
   Mat4 lastParentWorld_{1.0f};
   std::vector<Keyed> keyed_;
   std::vector<MeshInstance> sorted_;
-  std::vector<MeshInstance> runs_[PrimitiveMeshes::kMeshKindCount][kRunCount];
+  std::vector<MeshInstance> runs_[PrimitiveMeshes::kShapeCount][kRunCount];
 };
 
 }  // namespace ww

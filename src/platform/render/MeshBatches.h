@@ -22,11 +22,11 @@ struct OpaqueBatch {
 };
 
 struct MeshBatches {
-  std::array<OpaqueBatch, PrimitiveMeshes::kMeshKindCount> opaque;
-  std::array<std::vector<MeshInstance>, PrimitiveMeshes::kMeshKindCount> blended;
+  std::array<OpaqueBatch, PrimitiveMeshes::kShapeCount> opaque;
+  std::array<std::vector<MeshInstance>, PrimitiveMeshes::kShapeCount> blended;
   // With still casters tracked: the opaque casters in view whose shadow the
   // ground-shadow cache does not hold (the rest of the frame's casters are in it).
-  std::array<std::vector<MeshInstance>, PrimitiveMeshes::kMeshKindCount> uncachedCasters;
+  std::array<std::vector<MeshInstance>, PrimitiveMeshes::kShapeCount> uncachedCasters;
   bool casterCacheUsed = false;
   size_t visible = 0;  // drawn this frame, opaque and blended
   size_t hidden = 0;   // renderers handed in but not visible (the kept list of shown ones holds none)

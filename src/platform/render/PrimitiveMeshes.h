@@ -17,7 +17,7 @@ class PrimitiveMeshes {
   // the speck cuts (four-sided cylinder and cone, a six-sided sphere).
   static constexpr int kCoarseCylinder = 6, kCoarseCone = 7, kCoarseSphere = 8, kTinySphere = 9;
   static constexpr int kSpeckCylinder = 10, kSpeckCone = 11, kSpeckSphere = 12;
-  static constexpr int kMeshKindCount = 13;
+  static constexpr int kShapeCount = 13;
 
   static MeshData build(MeshKind kind);  // the kind's own (fine) shape
   static MeshData buildShape(int shape);

@@ -49,7 +49,7 @@ void ShadowHulls::Known::clear() {
 }
 
 ShadowHulls::ShadowHulls() {
-  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
+  for (int kind = 0; kind < PrimitiveMeshes::kShapeCount; ++kind) {
     std::vector<Vec3>& corners = corners_[static_cast<size_t>(kind)];
     for (const MeshVertex& vertex : PrimitiveMeshes::buildShape(kind).vertices)
       corners.push_back(vertex.position);
@@ -118,7 +118,7 @@ void ShadowHulls::build(const StillCasters::KindLists& casters, Vec3 towardsSun,
   std::vector<Vec2>& points = next_.points;
   placed_.clear();
   const auto cell = [](float v) { return static_cast<int64_t>(std::floor(v / kTileSize)); };
-  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind)
+  for (int kind = 0; kind < PrimitiveMeshes::kShapeCount; ++kind)
     for (const MeshInstance& placed : casters[static_cast<size_t>(kind)]) {
       const uint32_t first = static_cast<uint32_t>(points.size());
       if (const Known::Outline* found = knownOutline(kind, placed)) {

@@ -61,17 +61,17 @@ class ShadowHulls {
       Vec4 rows[3];
       uint32_t first = 0, count = 0;
     };
-    std::array<std::vector<Outline>, PrimitiveMeshes::kMeshKindCount> outlines;
+    std::array<std::vector<Outline>, PrimitiveMeshes::kShapeCount> outlines;
     std::vector<Vec2> points;
     void clear();
   };
   static constexpr size_t kGoneAtOnce = 64;  // how far ahead a build looks past outlines whose casters went
   const Known::Outline* knownOutline(int kind, const MeshInstance& placed);
-  std::array<std::vector<Vec3>, PrimitiveMeshes::kMeshKindCount> corners_;  // each kind's distinct positions
+  std::array<std::vector<Vec3>, PrimitiveMeshes::kShapeCount> corners_;  // each kind's distinct positions
   std::vector<Vec2> flat_, hull_, thinned_;
   std::vector<Placed> placed_;
   Known known_, next_;  // the last build's outlines, and this one's
-  std::array<size_t, PrimitiveMeshes::kMeshKindCount> cursor_{};  // where each kind's walk down `known_` stands
+  std::array<size_t, PrimitiveMeshes::kShapeCount> cursor_{};  // where each kind's walk down `known_` stands
   Vec3 knownSun_{0.0f};
   float knownGround_ = 0;
 };

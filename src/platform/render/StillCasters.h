@@ -27,7 +27,7 @@ struct GroundRegion {
 class StillCasters {
  public:
   static constexpr uint32_t kSettleFrames = 10;
-  using KindLists = std::array<std::vector<MeshInstance>, PrimitiveMeshes::kMeshKindCount>;
+  using KindLists = std::array<std::vector<MeshInstance>, PrimitiveMeshes::kShapeCount>;
 
   // `region` is what the next cache would cover; a cache of another region
   // is dropped. `shown` is the renderer list the frame walks: the engine's

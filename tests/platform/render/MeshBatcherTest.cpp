@@ -264,7 +264,7 @@ TEST_F(MeshBatcherTest, RoundShapesNarrowOnScreenTakeACoarserCut) {
     volume = &sight;
     build();
     const int expected = c.shape == fine ? PrimitiveMeshes::indexOf(c.kind) : c.shape;
-    for (int s = 0; s < PrimitiveMeshes::kMeshKindCount; ++s)
+    for (int s = 0; s < PrimitiveMeshes::kShapeCount; ++s)
       EXPECT_EQ(batches.opaque[s].instances.size(), s == expected ? 1u : 0u) << "shape " << s;
     volume = nullptr;  // seen through no camera, nothing is coarse
     build();

@@ -57,7 +57,7 @@ float signedVolume(const MeshData& mesh) {
 }
 
 TEST(PrimitiveMeshes, EveryShapeIsWellFormedAndWindsOutwards) {
-  static_assert(std::size(kShapes) == PrimitiveMeshes::kMeshKindCount);
+  static_assert(std::size(kShapes) == PrimitiveMeshes::kShapeCount);
   for (const Expected& shape : kShapes) {
     SCOPED_TRACE(shape.name);
     const MeshData mesh = PrimitiveMeshes::buildShape(shape.shape);

@@ -102,7 +102,7 @@ TEST(ShadowHullsTest, TheFansCoverEachOutlineOnceTileByTile) {
   float outlinesArea = 0;
   size_t outlineTriangles = 0;
   std::vector<Vec2> outline;
-  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind)
+  for (int kind = 0; kind < PrimitiveMeshes::kShapeCount; ++kind)
     for (const MeshInstance& placed : casters[static_cast<size_t>(kind)]) {
       hulls.outline(kind, placed, sun, 0.02f, outline);
       outlinesArea += areaOf(outline);

@@ -46,7 +46,7 @@ void setConstantInstance(const MeshInstance& instance) {
 
 GlMeshLibrary::GlMeshLibrary() {
   glGenBuffers(1, &instanceBuffer_);
-  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
+  for (int kind = 0; kind < PrimitiveMeshes::kShapeCount; ++kind) {
     const MeshData data = PrimitiveMeshes::buildShape(kind);
     Mesh& mesh = meshes_[kind];
     glGenVertexArrays(1, &mesh.vertexArray);

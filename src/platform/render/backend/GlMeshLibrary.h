@@ -35,7 +35,7 @@ class GlMeshLibrary {
     unsigned vertexArray = 0, vertices = 0, indices = 0;
     int indexCount = 0;
   };
-  std::array<Mesh, PrimitiveMeshes::kMeshKindCount> meshes_;
+  std::array<Mesh, PrimitiveMeshes::kShapeCount> meshes_;
   unsigned instanceBuffer_ = 0;
   size_t instanceCapacity_ = 0;
 };

@@ -40,15 +40,15 @@ void GlMeshPass::build() {
 void GlMeshPass::upload(const MeshBatches& batches) {
   if (!instancing_) return;  // object-by-object draws read the batches directly
   upload_.clear();
-  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
+  for (int kind = 0; kind < PrimitiveMeshes::kShapeCount; ++kind) {
     opaqueFirst_[kind] = upload_.size();
     upload_.insert(upload_.end(), batches.opaque[kind].instances.begin(), batches.opaque[kind].instances.end());
   }
-  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
+  for (int kind = 0; kind < PrimitiveMeshes::kShapeCount; ++kind) {
     blendedFirst_[kind] = upload_.size();
     upload_.insert(upload_.end(), batches.blended[kind].begin(), batches.blended[kind].end());
   }
-  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
+  for (int kind = 0; kind < PrimitiveMeshes::kShapeCount; ++kind) {
     uncachedFirst_[kind] = upload_.size();
     upload_.insert(upload_.end(), batches.uncachedCasters[kind].begin(), batches.uncachedCasters[kind].end());
   }
@@ -77,7 +77,7 @@ size_t GlMeshPass::drawDepth(const MeshBatches& batches, const Mat4& lightViewPr
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.1f, 2.0f);
   size_t calls = 0;
-  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind)
+  for (int kind = 0; kind < PrimitiveMeshes::kShapeCount; ++kind)
     calls += drawRange(batches, kind, false, 0, batches.opaque[kind].casterCount);
   glDisable(GL_POLYGON_OFFSET_FILL);
   return calls;
@@ -145,7 +145,7 @@ size_t GlMeshPass::drawOpaque(const MeshBatches& batches, const MeshPassView& vi
   size_t calls = 0;
   int programDetail = -1;
   for (const Step& step : order)
-    for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
+    for (int kind = 0; kind < PrimitiveMeshes::kShapeCount; ++kind) {
       if ((kind == plane) != step.planes) continue;
       if (programDetail != step.detail) {
         useLit(step.detail, view, light);
@@ -169,7 +169,7 @@ size_t GlMeshPass::drawUncachedShadows(const MeshBatches& batches, GlGroundShado
   glFrontFace(kFrontWinding);
   glDisable(GL_CULL_FACE);
   planar_.use();
-  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind)
+  for (int kind = 0; kind < PrimitiveMeshes::kShapeCount; ++kind)
     calls += drawList(kind, uncachedFirst_[kind], batches.uncachedCasters[kind]);
   glEnable(GL_CULL_FACE);
   return calls;
@@ -200,7 +200,7 @@ size_t GlMeshPass::drawPlanarShadows(const MeshBatches& batches, const MeshPassV
   size_t calls = 0;
   const bool cached = cache && batches.casterCacheUsed;
   if (cached) calls = drawUncachedShadows(batches, *cache, view, groundHeight);
-  for (int kind = 0; !cached && kind < PrimitiveMeshes::kMeshKindCount; ++kind) {
+  for (int kind = 0; !cached && kind < PrimitiveMeshes::kShapeCount; ++kind) {
     const OpaqueBatch& batch = batches.opaque[kind];
     glFrontFace(kFrontWinding);
     calls += drawRange(batches, kind, false, 0, batch.mirroredBegin);
@@ -225,7 +225,7 @@ size_t GlMeshPass::drawBlended(const MeshBatches& batches, const MeshPassView& v
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   size_t calls = 0;
-  for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind)
+  for (int kind = 0; kind < PrimitiveMeshes::kShapeCount; ++kind)
     calls += drawRange(batches, kind, true, 0, batches.blended[kind].size());
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);

@@ -67,9 +67,9 @@ class GlMeshPass {
   GlProgram lit_[kDetailVariants][2];  // [detail][sun depth map sampled]
   GlProgram planar_, depth_;
   std::vector<MeshInstance> upload_;
-  size_t opaqueFirst_[PrimitiveMeshes::kMeshKindCount] = {};
-  size_t blendedFirst_[PrimitiveMeshes::kMeshKindCount] = {};
-  size_t uncachedFirst_[PrimitiveMeshes::kMeshKindCount] = {};
+  size_t opaqueFirst_[PrimitiveMeshes::kShapeCount] = {};
+  size_t blendedFirst_[PrimitiveMeshes::kShapeCount] = {};
+  size_t uncachedFirst_[PrimitiveMeshes::kShapeCount] = {};
   bool instancing_ = true;
 };
 

@@ -79,7 +79,7 @@ void GlPassPrimer::primeMeshes(PrimedPasses& passes, const PrimingView& view, in
     passes.meshes.drawOpaque(batches, meshView, view.light);
   } else if (step == kGroundShadows && view.shadows == ShadowMode::planar) {
     MeshBatches batches = opaqueRuns(placement, MeshDetail::none);
-    for (int kind = 0; kind < PrimitiveMeshes::kMeshKindCount; ++kind)
+    for (int kind = 0; kind < PrimitiveMeshes::kShapeCount; ++kind)
       batches.uncachedCasters[kind].push_back(MeshInstance::placedAt(placement));
     passes.meshes.upload(batches);
     passes.meshes.drawPlanarShadows(batches, view.meshes, view.light, view.groundHeight);  // every caster flattened
