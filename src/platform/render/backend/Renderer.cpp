@@ -412,10 +412,11 @@ void Renderer::Backend::drawScene() {
   shadowMap.bindForSampling(kShadowMapUnit);
   stats.drawCalls += meshPass.drawOpaque(batches, view, light);
   // The stretch onto the window waits for the scene's drawing: started now,
-  // the opaque pass is drawn while the CPU sets up the passes after it (a
-  // bot match 0.85-0.9x; a frame drawn straight to the window has no such
-  // wait, and a flush more there costs one more wake of the driver's threads).
-  if (scaledTarget) glFlush();
+  // the opaque pass is drawn while the CPU sets up the ground shadows and
+  // the rest (a bot match 0.85-0.9x). Without ground shadows (Low) the rest
+  // is set up sooner than the flush wakes the driver's threads (0.2 ms), and
+  // a frame drawn straight to the window (High) has no wait to shorten.
+  if (scaledTarget && quality.shadows == ShadowMode::planar) glFlush();
   clock.lap(stats.passes.opaqueMs);
   if (quality.shadows == ShadowMode::planar) {
     groundShadows.show(stillShadows, ViewVolume(view.viewProjection), kGroundHeight);
