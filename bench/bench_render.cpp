@@ -261,6 +261,7 @@ void takeRound(Stage& stage, Path& path, PathSamples& samples) {
   stage.renderer->setQualityLevel(path.level);
   stage.renderer->setInstancing(path.instanced);
   stage.serial = path.serial;
+  stage.renderer->setSceneAhead(!path.serial);
   if (path.floor) stage.showCameras(false);
   for (int i = 0; i < kWarmFramesPerRound; ++i) stage.frameMs(false);  // the level's targets made and warm
   const double cpuBefore = processCpuMs();
@@ -286,6 +287,7 @@ void takeRound(Stage& stage, Path& path, PathSamples& samples) {
   if (path.floor) stage.showCameras(true);
   stage.renderer->setInstancing(true);
   stage.serial = false;
+  stage.renderer->setSceneAhead(true);
 }
 
 void summarise(Path& path, const PathSamples& samples) {
@@ -529,6 +531,7 @@ int writeShots(Stage& stage, const std::string& directory) {
     stage.renderer->setQualityLevel(level);
     stage.frameMs(false);
     stage.frameMs(false);
+    stage.renderer->showLatest();
     std::vector<uint8_t> pixels;
     int width = 0, height = 0;
     const std::string path = directory + "/" + g_wantedScene + "-" + names[level] + ".png";

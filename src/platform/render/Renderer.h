@@ -49,6 +49,10 @@ class Renderer {
   // On, each pass is waited for and timed into stats().passes. The waits
   // stall the GPU's pipeline, so this is for the benchmark only.
   void setPassTiming(bool timed);
+  // Off, every frame is drawn in order even on a software rasteriser (see
+  // draw()): the benchmark's baseline. Passes timed are always in order.
+  void setSceneAhead(bool allowed);
+  bool drawsSceneAhead() const;
 
   // A frame in two steps, so a caller can do the next frame's CPU work
   // while the driver still draws the last one (the window's loop: tick,
@@ -58,6 +62,13 @@ class Renderer {
   // waiting; it reads nothing of the engine. render() is the two in a row.
   void prepare(const Engine& engine, const RenderFrame& frame);
   void draw();
+  // On a software rasteriser (which makes the scene's stretch wait for its
+  // drawing) draw() shows the view prepared the frame before under this
+  // frame's UI, and draws this frame's view for the next; elsewhere, and
+  // after a scene load, camera change or resize, each frame is its own.
+  // showLatest() puts the view drawn last on the window (before a picture
+  // is read back, or at the end of a run). render() is all three in a row.
+  void showLatest();
   void render(const Engine& engine, const RenderFrame& frame);
   const FrameStats& stats() const;
 

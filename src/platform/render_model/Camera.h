@@ -20,6 +20,7 @@ class Camera : public Component {
   Camera();
   ~Camera() override;
 
+  uint64_t made() const { return made_; }  // the order cameras were made in: no two alike
   float fieldOfView() const { return fieldOfView_; }  // vertical, degrees
   void setFieldOfView(float degrees) { fieldOfView_ = degrees; }
   float nearClip() const { return nearClip_; }

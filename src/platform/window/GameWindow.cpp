@@ -193,6 +193,7 @@ bool GameWindow::frame(const GameWindowRun& options, LoopState& state) {
     if (!firstFrame.empty()) std::printf("%s\n", firstFrame.c_str());
   }
   const bool last = (options.frames > 0 && state.frame >= options.frames) || (options.driver && options.driver->finished());
+  if (last) renderer_->showLatest();  // the run ends on its own last view, for the screenshot and whoever reads it back
   if (last && !options.screenshotPath.empty() && !saveScreenshot(options.screenshotPath)) state.exitCode = 1;
   return last ? endRun(state) : true;
 }

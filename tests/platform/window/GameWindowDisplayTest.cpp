@@ -205,6 +205,41 @@ TEST_F(GameWindowDisplay, TheFrameThatBuildsTheGroundShadowsAgainDrawsThem) {
   EXPECT_NEAR(rebuilding, later, 0.2);
 }
 
+// On a software rasteriser the view is drawn a frame ahead of the window.
+// Still, a run ends on its own last view (a moved camera's picture is the
+// one drawn in order), and a view drawn for another camera never stands in
+// for this frame's: the first frame after a camera change shows its own.
+TEST_F(GameWindowDisplay, AViewDrawnAheadNeverStandsInForAnotherFrames) {
+  if (!haveDisplay()) {
+    EXPECT_EQ(rerunUnderVirtualDisplay(), 0) << "the run under xvfb-run failed (xvfb and xauth are needed)";
+    return;
+  }
+  buildScene(60);
+  if (!window.renderer()->drawsSceneAhead()) GTEST_SKIP() << "the driver draws without making the stretch wait";
+  drawAt(AppServices::kQualityMedium);
+  Camera* first = engine.findAll<Camera>().front();
+  first->transform().setPosition({25, 70, -12});
+  const std::array<double, 4> ahead = quartersAt(AppServices::kQualityMedium, 1);
+  window.renderer()->setSceneAhead(false);
+  const std::array<double, 4> inOrder = quartersAt(AppServices::kQualityMedium, 1);
+  window.renderer()->setSceneAhead(true);
+  for (int quarter = 0; quarter < 4; ++quarter) EXPECT_NEAR(ahead[quarter], inOrder[quarter], 0.01) << "quarter " << quarter;
+
+  GameObject& skyward = engine.createObject("skyward camera");
+  skyward.transform().setEulerAngles({-80, 0, 0});  // sees nothing but its clear colour
+  skyward.addComponent<Camera>().setClearColor({0, 1, 0, 1});
+  first->setEnabled(false);
+  std::vector<uint8_t> rgba;
+  int width = 0, height = 0;
+  const int w = window.window()->framebufferWidth(), h = window.window()->framebufferHeight();
+  window.renderer()->prepare(engine, {w, h, 0.0f, nullptr, nullptr});
+  window.renderer()->draw();
+  ASSERT_TRUE(window.renderer()->readPixels(rgba, width, height));
+  const size_t middle = (static_cast<size_t>(height / 2) * width + width / 2) * 4;
+  EXPECT_EQ(rgba[middle + 1], 255) << "the new camera's sky, not the old camera's ground";
+  EXPECT_EQ(rgba[middle], 0);
+}
+
 // The scene drawn smaller is stretched over the whole window: with nothing on
 // the ground to shade it, each quarter of the Low picture matches High's.
 // Low goes first, so no earlier frame is left in the window to stand in.

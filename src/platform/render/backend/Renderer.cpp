@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -76,6 +78,26 @@ constexpr bool kPrimePasses = true;
 #else
 constexpr bool kPrimePasses = false;
 #endif
+// A software rasteriser makes the stretch's read of the scene wait, on the
+// drawing thread, until the scene is drawn. On one the scene is drawn a
+// frame ahead of the window (the renderer names, as GL_RENDERER gives them).
+// A browser's WebGL queues its commands without waiting, so never there.
+#ifdef __EMSCRIPTEN__
+constexpr const char* kSoftwareRasterisers[] = {""};
+constexpr bool kSceneAheadPossible = false;
+#else
+constexpr const char* kSoftwareRasterisers[] = {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"};
+constexpr bool kSceneAheadPossible = true;
+#endif
+
+bool softwareRasteriser() {
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!kSceneAheadPossible || !renderer) return false;
+  const std::string name(renderer);
+  for (const char* software : kSoftwareRasterisers)
+    if (name.find(software) != std::string::npos) return true;
+  return false;
+}
 
 gl::SceneLight daylight() {
   gl::SceneLight light;
@@ -141,7 +163,8 @@ struct Renderer::Backend {
   // goes on starting (the font, the first scene). The scene target sets a
   // uniform as it is built, which waits for what is queued before it: it goes first.
   Backend() : glyphs(atlas), icons(atlas), ui(atlas, glyphs, icons) {
-    sceneTarget.build();
+    sceneAhead = softwareRasteriser();
+    for (gl::GlSceneTarget& target : sceneTargets) target.build();
     meshPass.build();
     particlePass.build();
     uiPass.build();
@@ -163,6 +186,7 @@ struct Renderer::Backend {
   // take beyond the batches, so draw() reads nothing of the engine.
   struct PreparedFrame {
     bool drawable = false;      // built, and a window to draw into
+    uint64_t camera = 0;        // which camera's view (Camera::made())
     bool scene = false;         // a camera's view (else the clear and the UI only)
     bool scaled = false;        // the view is drawn smaller, then stretched
     int sceneWidth = 0, sceneHeight = 0;
@@ -176,6 +200,13 @@ struct Renderer::Backend {
   void prepareScene(const Engine& engine, const Camera& camera, float seconds);
   void prepareUi(const Engine& engine, const RenderFrame& frame);
   void draw();
+  void drawInOrder();
+  void drawSceneAhead();
+  void composeWindow(gl::GlSceneTarget& scene);
+  void showLatest();
+  bool heldSceneMatches() const;
+  gl::GlSceneTarget& targetDrawn() { return sceneTargets[drawnTarget]; }
+  void sceneDrawnInto();
   void drawScene();
   gl::MeshPassView shadowPass(gl::MeshPassView view);
   GroundRegion cacheRegion(const Camera& camera) const;
@@ -196,7 +227,20 @@ struct Renderer::Backend {
   gl::GlMeshPass meshPass;
   gl::GlParticlePass particlePass;
   gl::GlUiPass uiPass;
-  gl::GlSceneTarget sceneTarget;
+  // The scene's targets: the first, and on a software rasteriser the second
+  // the next frame's scene goes into while the first is stretched.
+  gl::GlSceneTarget sceneTargets[2];
+  int drawnTarget = 0;        // where this frame's scene goes
+  bool sceneAhead = false;    // draws each scene a frame ahead of the window
+  bool sceneAheadAllowed = true;
+  // The scene drawn last into the other target, waiting to be shown: for
+  // which camera and at what size.
+  struct HeldScene {
+    bool held = false;
+    uint64_t camera = 0;
+    int width = 0, height = 0;
+  } heldScene;
+  bool windowBehind = false;  // the window shows the scene before the one drawn last
   gl::GlShadowMap shadowMap;
   gl::GlGroundShadows groundShadows;
   gl::GlPassPrimer primer;
@@ -234,6 +278,7 @@ void Renderer::Backend::prepare(const Engine& engine, const RenderFrame& frame) 
   prepared.scaled = camera && (prepared.sceneWidth != width || prepared.sceneHeight != height);
   if (camera) {
     prepared.scene = true;
+    prepared.camera = camera->made();
     prepared.background = camera->clearColor();
     prepareScene(engine, *camera, frame.seconds);
   }
@@ -324,8 +369,15 @@ bool Renderer::Backend::rebuildShadowCache() {
 void Renderer::Backend::draw() {
   if (!prepared.drawable) return;
   ++framesRendered;
+  windowBehind = false;
+  if (sceneAhead && sceneAheadAllowed && prepared.scaled && heldSceneMatches() && !clock.on()) drawSceneAhead();
+  else drawInOrder();
+}
+
+// The frame's scene drawn, stretched, and its UI over it, in that order.
+void Renderer::Backend::drawInOrder() {
   // A scene target that cannot be made leaves the scene drawn at the window's size.
-  scaledTarget = prepared.scaled && sceneTarget.bind(prepared.sceneWidth, prepared.sceneHeight);
+  scaledTarget = prepared.scaled && targetDrawn().bind(prepared.sceneWidth, prepared.sceneHeight);
   if (!scaledTarget) glBindFramebuffer(GL_FRAMEBUFFER, 0);
   stats.sceneWidth = scaledTarget ? prepared.sceneWidth : width;
   stats.sceneHeight = scaledTarget ? prepared.sceneHeight : height;
@@ -345,13 +397,72 @@ void Renderer::Backend::draw() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   clock.lap(stats.passes.clearMs);
   if (prepared.scene) drawScene();
-  if (scaledTarget) sceneTarget.presentTo(width, height, quality.smoothStretch);
+  if (scaledTarget) targetDrawn().presentTo(width, height, quality.smoothStretch);
   clock.lap(stats.passes.stretchMs);
 
   stats.drawCalls += uiPass.draw(uiBatch, atlas, width, height);
   // Started now, the driver draws while the caller goes on to the next frame.
   glFlush();
   clock.lap(stats.passes.uiMs);
+  if (scaledTarget) sceneDrawnInto();
+  else heldScene.held = false;
+}
+
+// On a software rasteriser: the window gets the scene drawn last frame,
+// stretched, under this frame's UI; then this frame's scene goes into the
+// other target, and the driver's threads draw it while the next frame is
+// prepared and this one is shown, so no stretch waits for its scene. The
+// view reaches the screen a frame after the UI drawn over it.
+void Renderer::Backend::drawSceneAhead() {
+  composeWindow(sceneTargets[1 - drawnTarget]);
+  glFlush();
+  scaledTarget = targetDrawn().bind(prepared.sceneWidth, prepared.sceneHeight);
+  if (!scaledTarget) {  // no target to hold it: this frame's scene straight onto the window after all
+    drawInOrder();
+    return;
+  }
+  stats.sceneWidth = prepared.sceneWidth;
+  stats.sceneHeight = prepared.sceneHeight;
+  const Color background = prepared.background;
+  glViewport(0, 0, stats.sceneWidth, stats.sceneHeight);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClearDepthf(1);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  drawScene();
+  glFlush();
+  sceneDrawnInto();
+  windowBehind = true;
+}
+
+// The window: a drawn scene stretched over it, and this frame's UI.
+void Renderer::Backend::composeWindow(gl::GlSceneTarget& scene) {
+  scene.presentTo(width, height, quality.smoothStretch);
+  stats.drawCalls += uiPass.draw(uiBatch, atlas, width, height);
+}
+
+// The scene just drawn into its target is held there for the next frame to
+// show; the one after it goes into the other target.
+void Renderer::Backend::sceneDrawnInto() {
+  heldScene = {true, prepared.camera, prepared.sceneWidth, prepared.sceneHeight};
+  if (sceneAhead) drawnTarget = 1 - drawnTarget;
+}
+
+// Only a scene of the same view at the same size stands in for this frame's:
+// after a scene load, a camera change or a new size the frame draws in order.
+bool Renderer::Backend::heldSceneMatches() const {
+  return heldScene.held && prepared.scene && heldScene.camera == prepared.camera &&
+         heldScene.width == prepared.sceneWidth && heldScene.height == prepared.sceneHeight;
+}
+
+// The window again from the scene drawn last, when it shows the one before:
+// for a picture read back, or a run's last frame.
+void Renderer::Backend::showLatest() {
+  if (!windowBehind) return;
+  composeWindow(sceneTargets[1 - drawnTarget]);
+  windowBehind = false;
 }
 
 gl::MeshPassView Renderer::Backend::shadowPass(gl::MeshPassView view) {
@@ -372,7 +483,7 @@ gl::MeshPassView Renderer::Backend::shadowPass(gl::MeshPassView view) {
 }
 
 void Renderer::Backend::bindScene(int sceneWidth, int sceneHeight) {
-  if (scaledTarget) sceneTarget.bind(sceneWidth, sceneHeight);
+  if (scaledTarget) targetDrawn().bind(sceneWidth, sceneHeight);
   else glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, sceneWidth, sceneHeight);
 }
@@ -452,12 +563,16 @@ void Renderer::followQualityLevel(Event<int>& changed) {
 
 void Renderer::setInstancing(bool instanced) { backend_->meshPass.setInstancing(instanced); }
 void Renderer::setPassTiming(bool timed) { backend_->clock.setOn(timed); }
+void Renderer::setSceneAhead(bool allowed) { backend_->sceneAheadAllowed = allowed; }
+bool Renderer::drawsSceneAhead() const { return backend_->sceneAhead && backend_->sceneAheadAllowed; }
 
 void Renderer::prepare(const Engine& engine, const RenderFrame& frame) { backend_->prepare(engine, frame); }
 void Renderer::draw() { backend_->draw(); }
+void Renderer::showLatest() { backend_->showLatest(); }
 void Renderer::render(const Engine& engine, const RenderFrame& frame) {
   prepare(engine, frame);
   draw();
+  showLatest();
 }
 const FrameStats& Renderer::stats() const { return backend_->stats; }
 
