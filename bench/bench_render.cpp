@@ -11,8 +11,9 @@
 // only those (and the floor), --rounds=N takes fewer rounds. Frames run as
 // the game's loop runs them: the tick and the renderer's CPU part while the
 // driver draws the frame before, then that frame's swap and this one's
-// draw; `serial` is Medium with each frame drawn and shown before the next
-// tick. On City a bot match is one more path: the bot
+// draw (on the software rasteriser the view a frame ahead of the window);
+// `serial` is Medium with each frame drawn in order and shown before the
+// next tick. On City a bot match is one more path: the bot
 // plays 45 s undrawn first, then each frame is its turn, the tick and the
 // draw, a grown tornado among flying wreckage. Needs a display; without one it runs itself
 // again under xvfb-run.
