@@ -30,7 +30,6 @@ constexpr size_t kMostRows = 8;
 
 constexpr TextAlignment kLeft{HorizontalAlign::left, VerticalAlign::middle};
 constexpr TextAlignment kRight{HorizontalAlign::right, VerticalAlign::middle};
-constexpr TextAlignment kCentre{HorizontalAlign::center, VerticalAlign::middle};
 
 float unitFor(int width, int height) { return static_cast<float>(std::max(1, std::min(width, height))) / 720.0f; }
 
