@@ -53,6 +53,10 @@ class Renderer {
   // draw()): the benchmark's baseline. Passes timed are always in order.
   void setSceneAhead(bool allowed);
   bool drawsSceneAhead() const;
+  // Whether the driver is a software rasteriser drawing on this process's
+  // threads, where the caller gains by overlapping its own work with the
+  // drawing (never in the browser, where another process draws).
+  bool drawsOnCpu() const;
 
   // A frame in two steps, so a caller can do the next frame's CPU work
   // while the driver still draws the last one (the window's loop: tick,

@@ -1,6 +1,6 @@
 // The frame loop: events, canvas sizes, the engine tick, the camera, the
-// renderer's CPU part, the swap that shows the frame before, this frame's
-// draw and the screenshot, in that order.
+// renderer's CPU part, this frame's draw, the screenshot and the swap; on a
+// software rasteriser the swap of the frame before comes ahead of the draw.
 #include "platform/window/GameWindow.h"
 
 #include <algorithm>
@@ -175,14 +175,17 @@ bool GameWindow::frame(const GameWindowRun& options, LoopState& state) {
   sizeCanvases(engine_, width, height);  // a scene loaded by this tick draws at the right size too
   overlay_->update(width, height);
   gate_->frame();
-  // This frame's CPU part first, while the driver still draws the frame
-  // before; then that frame is shown and this one handed over to be drawn
-  // while the next frame's events, tick and CPU part run.
+  // On a software rasteriser this frame's CPU part runs while the driver
+  // still draws the frame before; then that frame is shown and this one
+  // handed over, to be drawn while the next frame's events, tick and CPU
+  // part run. A GPU draws on its own: there each frame is shown as soon as
+  // it is handed over, a frame sooner.
+  const bool overlapped = renderer_->drawsOnCpu();
   const auto renderStart = std::chrono::steady_clock::now();
   renderer_->prepare(engine_, {width, height, steps > 0 ? stepSeconds * static_cast<float>(steps) : 0.0f, &joystick_,
                                &overlay_->shapes()});
   const auto shownStart = std::chrono::steady_clock::now();
-  if (state.drawnUnshown) window_->swapBuffers();
+  if (overlapped && state.drawnUnshown) window_->swapBuffers();
   const double swapMs = msSince(shownStart);
   renderer_->draw();
   state.drawnUnshown = true;
@@ -193,9 +196,16 @@ bool GameWindow::frame(const GameWindowRun& options, LoopState& state) {
     if (!firstFrame.empty()) std::printf("%s\n", firstFrame.c_str());
   }
   const bool last = (options.frames > 0 && state.frame >= options.frames) || (options.driver && options.driver->finished());
-  if (last) renderer_->showLatest();  // the run ends on its own last view, for the screenshot and whoever reads it back
-  if (last && !options.screenshotPath.empty() && !saveScreenshot(options.screenshotPath)) state.exitCode = 1;
-  return last ? endRun(state) : true;
+  if (last) {
+    renderer_->showLatest();  // the run ends on its own last view, for the screenshot and whoever reads it back
+    if (!options.screenshotPath.empty() && !saveScreenshot(options.screenshotPath)) state.exitCode = 1;
+    return endRun(state);
+  }
+  if (!overlapped) {
+    window_->swapBuffers();
+    state.drawnUnshown = false;
+  }
+  return true;
 }
 
 bool GameWindow::endRun(LoopState& state) {

@@ -4,8 +4,8 @@
 // core/Engine.h; none while out of focus, which focusChanged reports so sound
 // can pause), the camera after its target, the draw at the app's quality
 // level with the platform's overlay (ads, game-services panels) on top, and
-// the vsync-paced swap of each frame once the next is prepared (so the CPU's
-// work overlaps the driver's drawing, a frame behind); with WW_FRAME_TIMES=1 the frames' costs are printed at
+// the vsync-paced swap (on a software rasteriser each frame's swap once the
+// next is prepared, so the CPU's work overlaps the driver's drawing); with WW_FRAME_TIMES=1 the frames' costs are printed at
 // the end (FrameTimes). Depends on core, render, ui, input, app, ads, game_services.
 #pragma once
 #include <functional>

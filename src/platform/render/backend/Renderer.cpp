@@ -565,6 +565,7 @@ void Renderer::setInstancing(bool instanced) { backend_->meshPass.setInstancing(
 void Renderer::setPassTiming(bool timed) { backend_->clock.setOn(timed); }
 void Renderer::setSceneAhead(bool allowed) { backend_->sceneAheadAllowed = allowed; }
 bool Renderer::drawsSceneAhead() const { return backend_->sceneAhead && backend_->sceneAheadAllowed; }
+bool Renderer::drawsOnCpu() const { return backend_->sceneAhead; }
 
 void Renderer::prepare(const Engine& engine, const RenderFrame& frame) { backend_->prepare(engine, frame); }
 void Renderer::draw() { backend_->draw(); }
