@@ -1,9 +1,8 @@
 // The frame in two steps. prepare(): the CPU's gather (meshes, particles,
-// the cached shadows' outlines, the UI), reading the engine. draw(): the GPU
-// passes in order: sun depth (High), opaque, ground shadows (Medium),
-// blended, particles, the stretch onto the window when the scene is drawn
-// smaller, and the UI (widgets, joystick, overlay) at the window's own
-// resolution; then a flush, so the driver draws while the caller goes on.
+// shadow outlines, UI), reading the engine. draw(): the GPU passes (sun
+// depth, opaque, ground shadows, blended, particles), the stretch when the
+// scene is drawn smaller, the UI at the window's resolution, then a flush;
+// on a software rasteriser the view is drawn a frame ahead of the window.
 #include "platform/render/Renderer.h"
 
 #include <GLES3/gl3.h>
