@@ -219,33 +219,27 @@ struct Stage {
   // One frame as the game's loop takes it: the tick (unless `tick` is
   // false), this frame's CPU part while the driver finishes the frame
   // before, that frame shown (the swap waits for its drawing), this one
-  // handed to the driver.
+  // handed to the driver. `serial` shows each frame before the next tick
+  // instead, with nothing overlapped.
   double frameMs(bool tick = true) {
     const auto start = std::chrono::steady_clock::now();
-    if (serial) return serialFrameMs(tick, start);
     if (tick) step();
     prepare();
-    const auto prepared = std::chrono::steady_clock::now();
-    window->swapBuffers();
-    swapMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - prepared).count();
-    window->pollEvents();
+    if (!serial) present();
     renderer->draw();
+    if (serial) present();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
 
-  // The same frame with nothing overlapped: drawn and shown before the next tick.
-  double serialFrameMs(bool tick, std::chrono::steady_clock::time_point start) {
-    if (tick) step();
-    prepare();
-    renderer->draw();
-    const auto drawn = std::chrono::steady_clock::now();
+  // The frame drawn last put on the window, the swap's time kept.
+  void present() {
+    const auto start = std::chrono::steady_clock::now();
     window->swapBuffers();
-    swapMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawn).count();
+    swapMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     window->pollEvents();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
 
-  bool serial = false;  // frames as serialFrameMs() takes them
+  bool serial = false;  // each frame drawn in order and shown before the next tick
 };
 
 Stage* g_stage = nullptr;

@@ -201,6 +201,7 @@ struct Renderer::Backend {
   void draw();
   void drawInOrder();
   void drawSceneAhead();
+  void clearScene();
   void composeWindow(gl::GlSceneTarget& scene);
   void showLatest();
   bool heldSceneMatches() const;
@@ -386,14 +387,7 @@ void Renderer::Backend::drawInOrder() {
     primeNextPass(stats.sceneWidth, stats.sceneHeight);
   clock.start();
 
-  const Color background = prepared.background;
-  glViewport(0, 0, stats.sceneWidth, stats.sceneHeight);
-  glDepthMask(GL_TRUE);
-  glStencilMask(0xFF);
-  glClearColor(background.r, background.g, background.b, 1);
-  glClearDepthf(1);
-  glClearStencil(0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  clearScene();
   clock.lap(stats.passes.clearMs);
   if (prepared.scene) drawScene();
   if (scaledTarget) targetDrawn().presentTo(width, height, quality.smoothStretch);
@@ -422,6 +416,15 @@ void Renderer::Backend::drawSceneAhead() {
   }
   stats.sceneWidth = prepared.sceneWidth;
   stats.sceneHeight = prepared.sceneHeight;
+  clearScene();
+  drawScene();
+  glFlush();
+  sceneDrawnInto();
+  windowBehind = true;
+}
+
+// The bound target cleared to the camera's sky, at the scene's size.
+void Renderer::Backend::clearScene() {
   const Color background = prepared.background;
   glViewport(0, 0, stats.sceneWidth, stats.sceneHeight);
   glDepthMask(GL_TRUE);
@@ -430,10 +433,6 @@ void Renderer::Backend::drawSceneAhead() {
   glClearDepthf(1);
   glClearStencil(0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  drawScene();
-  glFlush();
-  sceneDrawnInto();
-  windowBehind = true;
 }
 
 // The window: a drawn scene stretched over it, and this frame's UI.
