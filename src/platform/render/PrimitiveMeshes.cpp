@@ -4,6 +4,8 @@
 #include "platform/render/PrimitiveMeshes.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
@@ -12,29 +14,51 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-// How finely a round shape is cut: segments round its axis, rings from
-// pole to pole (spheres only). The fine cut is coarse enough that a city of
-// thousands of round props stays cheap to transform on a software
-// rasteriser and fine enough to read as round up close; the coarse cut
-// (steps of 45 degrees round and 30 pole to pole, not 22.5 and 18) lies
-// inside the fine one by at most 8% of the radius: under half a pixel on
-// what it is drawn for.
-struct Roundness {
+// How finely a round shape is cut round its axis. The fine cut is coarse
+// enough that a city of thousands of round props stays cheap to transform
+// on a software rasteriser and fine enough to read as round up close. The
+// coarser cuts are for shapes small on screen (MeshBatcher::shapeFor): an
+// eight-sided outline lies inside the sixteen-sided one by 8% of the
+// radius, a four-sided one by 29%, under half a pixel at the largest size
+// each is drawn (12 and 3 pixels wide of Medium's 612).
+constexpr int kFineSegments = 16, kCoarseSegments = 8, kSpeckSegments = 4;
+
+// A sphere cut: rings of `segments` vertices between the poles, at angles
+// from the top pole (radians). Staggered rings turn by half a step from the
+// ring above, so each band is a strip of triangles that point alternately
+// up and down: the vertices spread more evenly than on rings lined up, and
+// fewer of them keep the outline as close. The angles are picked so each
+// band stays convex. MeshBatcher draws a sphere's coarse cut up to 12
+// pixels wide, the tiny one up to 6, the speck one up to 3: inside the fine
+// sphere by 7.5%, 13.6% and 26% of the radius at the worst view, under
+// half a pixel each.
+struct SphereCut {
   int segments;
-  int rings;
+  std::vector<float> polar;
+  bool staggered;
 };
-constexpr Roundness kFine{16, 10};
-constexpr Roundness kCoarse{8, 6};
-constexpr Roundness kTiny{8, 4};  // 45 degrees a step both ways: inside the fine one by 12% of the radius
-// For specks (round shapes three pixels wide or less): a four-sided
-// cylinder or cone lies inside the round one by 29% of the radius, a sphere
-// of six segments and three rings by 25%; under half a pixel either way.
-constexpr Roundness kSpeckRound{4, 0};
-constexpr Roundness kSpeckBall{6, 3};
+
+std::vector<float> evenRings(int ringCount) {
+  std::vector<float> polar;
+  for (int ring = 1; ring < ringCount; ++ring)
+    polar.push_back(kPi * static_cast<float>(ring) / static_cast<float>(ringCount));
+  return polar;
+}
+
+std::vector<float> ringsAtDegrees(std::initializer_list<float> degrees) {
+  std::vector<float> polar;
+  for (float d : degrees) polar.push_back(d * kPi / 180);
+  return polar;
+}
+
+SphereCut fineSphere() { return {kFineSegments, evenRings(10), false}; }
+SphereCut coarseSphere() { return {8, ringsAtDegrees({39, 74, 106, 141}), true}; }
+SphereCut tinySphere() { return {6, ringsAtDegrees({49, 90, 131}), true}; }
+SphereCut speckSphere() { return {4, ringsAtDegrees({66, 114}), true}; }
 
 class ShapeBuilder {
  public:
-  explicit ShapeBuilder(int segments = kFine.segments) : segments_(segments) {}
+  explicit ShapeBuilder(int segments = kFineSegments) : segments_(segments) {}
 
   uint16_t vertex(Vec3 position, Vec3 normal) {
     mesh_.vertices.push_back({position, glm::normalize(normal)});
@@ -60,23 +84,25 @@ class ShapeBuilder {
     triangle(vertex(a, normal), vertex(b, normal), vertex(c, normal), normal);
   }
 
-  // A disc at height y facing up (+1) or down (-1).
+  // A disc at height y facing up (+1) or down (-1): a fan from one rim
+  // vertex, two triangles fewer than a fan from the centre for the same disc.
   void cap(float y, float facing) {
     const Vec3 normal(0, facing, 0);
-    const uint16_t center = vertex({0, y, 0}, normal);
     const uint16_t first = ringVertices(y, 0.5f, [&](Vec3) { return normal; });
-    for (int i = 0; i < segments_; ++i) triangle(center, around(first, i), around(first, i + 1), normal);
+    for (int i = 1; i + 1 < segments_; ++i) triangle(first, around(first, i), around(first, i + 1), normal);
   }
 
   int segments() const { return segments_; }
+  Vec3 positionOf(uint16_t index) const { return mesh_.vertices[index].position; }
 
   // segments() vertices round a circle, returning the first; nothing on
   // these shapes changes across the seam, so its vertices are shared.
+  // `turn` starts the ring that many steps round (half a step staggers it).
   template <class NormalAt>
-  uint16_t ringVertices(float y, float radius, NormalAt normalAt) {
+  uint16_t ringVertices(float y, float radius, NormalAt normalAt, float turn = 0) {
     const uint16_t first = static_cast<uint16_t>(mesh_.vertices.size());
     for (int i = 0; i < segments_; ++i) {
-      const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments_);
+      const float angle = 2 * kPi * (static_cast<float>(i) + turn) / static_cast<float>(segments_);
       const Vec3 p(std::cos(angle) * radius, y, std::sin(angle) * radius);
       vertex(p, normalAt(p));
     }
@@ -112,8 +138,8 @@ MeshData buildBox() {
   return b.take();
 }
 
-MeshData buildCylinder(Roundness cut) {
-  ShapeBuilder b(cut.segments);
+MeshData buildCylinder(int segmentCount) {
+  ShapeBuilder b(segmentCount);
   const int segments = b.segments();
   auto radial = [](Vec3 p) { return Vec3(p.x, 0, p.z); };
   const uint16_t bottom = b.ringVertices(-0.5f, 0.5f, radial);
@@ -131,8 +157,8 @@ MeshData buildCylinder(Roundness cut) {
   return b.take();
 }
 
-MeshData buildCone(Roundness cut) {
-  ShapeBuilder b(cut.segments);
+MeshData buildCone(int segmentCount) {
+  ShapeBuilder b(segmentCount);
   const int segments = b.segments();
   // The side's normal leans up by the slope: radius 0.5 over height 1.
   auto slanted = [](Vec3 p) { return Vec3(p.x * 2, 0.5f, p.z * 2); };
@@ -147,18 +173,41 @@ MeshData buildCone(Roundness cut) {
   return b.take();
 }
 
-MeshData buildSphere(Roundness cut) {
+// Ring i's vertex k at turn 0.5 sits between ring i-1's vertices k and k+1
+// (turn 0): the band between them is a strip, each triangle having two
+// corners on one ring and one on the other.
+void staggeredBand(ShapeBuilder& b, uint16_t upper, uint16_t lower, bool lowerLate) {
+  const auto outwardOf = [&](uint16_t x, uint16_t y, uint16_t z) { return b.positionOf(x) + b.positionOf(y) + b.positionOf(z); };
+  const auto add = [&](uint16_t x, uint16_t y, uint16_t z) { b.triangle(x, y, z, outwardOf(x, y, z)); };
+  for (int i = 0; i < b.segments(); ++i) {
+    const uint16_t u0 = b.around(upper, i), u1 = b.around(upper, i + 1);
+    const uint16_t l0 = b.around(lower, i), l1 = b.around(lower, i + 1);
+    if (lowerLate) {
+      add(u0, u1, l0);
+      add(l0, u1, l1);
+    } else {
+      add(l0, l1, u0);
+      add(u0, l1, u1);
+    }
+  }
+}
+
+MeshData buildSphere(const SphereCut& cut) {
   ShapeBuilder b(cut.segments);
-  const int segments = b.segments(), ringCount = cut.rings;
+  const int segments = b.segments(), ringCount = static_cast<int>(cut.polar.size()) + 1;
   auto outwards = [](Vec3 p) { return p; };
   const uint16_t top = b.vertex({0, 0.5f, 0}, {0, 1, 0});
   std::vector<uint16_t> rings;  // the rings between the poles, top down
-  for (int ring = 1; ring < ringCount; ++ring) {
-    const float polar = kPi * static_cast<float>(ring) / static_cast<float>(ringCount);
-    rings.push_back(b.ringVertices(0.5f * std::cos(polar), 0.5f * std::sin(polar), outwards));
+  for (size_t ring = 0; ring < cut.polar.size(); ++ring) {
+    const float polar = cut.polar[ring], turn = cut.staggered && ring % 2 == 1 ? 0.5f : 0.0f;
+    rings.push_back(b.ringVertices(0.5f * std::cos(polar), 0.5f * std::sin(polar), outwards, turn));
   }
   const uint16_t bottom = b.vertex({0, -0.5f, 0}, {0, -1, 0});
-  for (int band = 0; band < ringCount; ++band)
+  for (int band = 0; band < ringCount; ++band) {
+    if (cut.staggered && band > 0 && band < ringCount - 1) {
+      staggeredBand(b, rings[static_cast<size_t>(band - 1)], rings[static_cast<size_t>(band)], band % 2 == 1);
+      continue;
+    }
     for (int i = 0; i < segments; ++i) {
       const float polar = kPi * (static_cast<float>(band) + 0.5f) / static_cast<float>(ringCount);
       const float azimuth = 2 * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
@@ -173,6 +222,7 @@ MeshData buildSphere(Roundness cut) {
         b.triangle(b.around(upper, i), b.around(lower, i + 1), b.around(lower, i), outward);
       }
     }
+  }
   return b.take();
 }
 
@@ -200,9 +250,9 @@ MeshData buildPlane() {
 MeshData PrimitiveMeshes::build(MeshKind kind) {
   switch (kind) {
     case MeshKind::box: return buildBox();
-    case MeshKind::cylinder: return buildCylinder(kFine);
-    case MeshKind::cone: return buildCone(kFine);
-    case MeshKind::sphere: return buildSphere(kFine);
+    case MeshKind::cylinder: return buildCylinder(kFineSegments);
+    case MeshKind::cone: return buildCone(kFineSegments);
+    case MeshKind::sphere: return buildSphere(fineSphere());
     case MeshKind::roofPrism: return buildRoofPrism();
     case MeshKind::plane: return buildPlane();
   }
@@ -211,13 +261,13 @@ MeshData PrimitiveMeshes::build(MeshKind kind) {
 
 MeshData PrimitiveMeshes::buildShape(int shape) {
   switch (shape) {
-    case kCoarseCylinder: return buildCylinder(kCoarse);
-    case kCoarseCone: return buildCone(kCoarse);
-    case kCoarseSphere: return buildSphere(kCoarse);
-    case kTinySphere: return buildSphere(kTiny);
-    case kSpeckCylinder: return buildCylinder(kSpeckRound);
-    case kSpeckCone: return buildCone(kSpeckRound);
-    case kSpeckSphere: return buildSphere(kSpeckBall);
+    case kCoarseCylinder: return buildCylinder(kCoarseSegments);
+    case kCoarseCone: return buildCone(kCoarseSegments);
+    case kCoarseSphere: return buildSphere(coarseSphere());
+    case kTinySphere: return buildSphere(tinySphere());
+    case kSpeckCylinder: return buildCylinder(kSpeckSegments);
+    case kSpeckCone: return buildCone(kSpeckSegments);
+    case kSpeckSphere: return buildSphere(speckSphere());
     default: return build(static_cast<MeshKind>(shape));
   }
 }

@@ -14,7 +14,7 @@ class PrimitiveMeshes {
  public:
   // The shapes a frame's batches hold one list each of: the six MeshKinds,
   // then the coarse cylinder, cone and sphere, a sphere coarser still, and
-  // the speck cuts (four-sided cylinder and cone, a six-sided sphere).
+  // the speck cuts (four-sided cylinder and cone, a sphere of two rings of four).
   static constexpr int kCoarseCylinder = 6, kCoarseCone = 7, kCoarseSphere = 8, kTinySphere = 9;
   static constexpr int kSpeckCylinder = 10, kSpeckCone = 11, kSpeckSphere = 12;
   static constexpr int kShapeCount = 13;

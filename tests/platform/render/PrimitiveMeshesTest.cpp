@@ -2,17 +2,22 @@
 // triangle's winding, the unit bounds every placement relies on, and
 // closed shapes whose volume comes out right (a triangle wound the wrong
 // way would subtract instead of add); the coarser cuts of the round kinds
-// too, which must fill the same bounds (the six-sided speck sphere a little
-// less) with fewer vertices.
+// too, which must fill the same bounds (the speck sphere a little less) with
+// fewer vertices, stay convex, and keep their outline within half a pixel of
+// the fine shape's at the largest size they are drawn.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <vector>
+#include <algorithm>
 
 #include <glm/geometric.hpp>
 
+#include "platform/render/MeshBatcher.h"
 #include "platform/render/PrimitiveMeshes.h"
+#include "platform/render/QualityProfile.h"
 
 namespace ww {
 namespace {
@@ -38,12 +43,14 @@ const Expected kShapes[] = {
     {at(MeshKind::plane), "plane", {0.5f, 0.0f, 0.5f}, 0.0f, 1e-5f},
     {PrimitiveMeshes::kCoarseCylinder, "coarse cylinder", {0.5f, 0.5f, 0.5f}, kPi * 0.25f, 0.09f},
     {PrimitiveMeshes::kCoarseCone, "coarse cone", {0.5f, 0.5f, 0.5f}, kPi * 0.25f / 3, 0.03f},
-    {PrimitiveMeshes::kCoarseSphere, "coarse sphere", {0.5f, 0.5f, 0.5f}, kPi / 6, 0.12f},
-    {PrimitiveMeshes::kTinySphere, "tiny sphere", {0.5f, 0.5f, 0.5f}, kPi / 6, 0.2f},
-    // Four-sided round the axis; the sphere six-sided with its widest rings at 60 degrees from the poles.
+        // Staggered rings: the coarse sphere's widest 74 degrees from the
+    // poles, the tiny one's six round the middle, half a step turned.
+    {PrimitiveMeshes::kCoarseSphere, "coarse sphere", {0.4806308f, 0.5f, 0.4806308f}, kPi / 6, 0.12f},
+    {PrimitiveMeshes::kTinySphere, "tiny sphere", {0.4330127f, 0.5f, 0.5f}, kPi / 6, 0.2f},
+    // Four-sided round the axis; the sphere's two rings of four 66 degrees from the poles.
     {PrimitiveMeshes::kSpeckCylinder, "speck cylinder", {0.5f, 0.5f, 0.5f}, kPi * 0.25f, 0.3f},
     {PrimitiveMeshes::kSpeckCone, "speck cone", {0.5f, 0.5f, 0.5f}, kPi * 0.25f / 3, 0.1f},
-    {PrimitiveMeshes::kSpeckSphere, "speck sphere", {0.4330127f, 0.5f, 0.375f}, kPi / 6, 0.21f},
+    {PrimitiveMeshes::kSpeckSphere, "speck sphere", {0.4567727f, 0.5f, 0.4567727f}, kPi / 6, 0.25f},
 };
 
 float signedVolume(const MeshData& mesh) {
@@ -111,6 +118,63 @@ TEST(PrimitiveMeshes, RoundKindsHaveACoarseCutOfHalfTheTrianglesAndTheRestKeepTh
   }
   EXPECT_EQ(PrimitiveMeshes::buildShape(PrimitiveMeshes::indexOf(MeshKind::sphere)).vertices.size(),
             PrimitiveMeshes::build(MeshKind::sphere).vertices.size());
+}
+
+// How far the cut's outline falls inside the fine shape's, seen from the
+// worst direction, in units of the shape's width: the largest gap between
+// the two support functions (a convex shape's reach along a direction is
+// its farthest vertex), over many directions and the cut's face normals,
+// where its outline sits deepest.
+float outlineShortfall(const MeshData& fine, const MeshData& cut) {
+  const auto reach = [](const MeshData& mesh, Vec3 direction) {
+    float most = -1e9f;
+    for (const MeshVertex& v : mesh.vertices) most = std::max(most, glm::dot(v.position, direction));
+    return most;
+  };
+  std::vector<Vec3> directions;
+  constexpr int kSpread = 4000;
+  for (int i = 0; i < kSpread; ++i) {
+    const float y = 1 - 2 * (static_cast<float>(i) + 0.5f) / kSpread, r = std::sqrt(1 - y * y);
+    const float turn = static_cast<float>(i) * kPi * (3 - std::sqrt(5.0f));
+    directions.emplace_back(r * std::cos(turn), y, r * std::sin(turn));
+  }
+  for (size_t i = 0; i < cut.indices.size(); i += 3) {
+    const Vec3 a = cut.vertices[cut.indices[i]].position, b = cut.vertices[cut.indices[i + 1]].position,
+               c = cut.vertices[cut.indices[i + 2]].position;
+    directions.push_back(glm::normalize(glm::cross(b - a, c - a)));
+  }
+  float worst = 0;
+  for (Vec3 d : directions) worst = std::max(worst, reach(fine, d) - reach(cut, d));
+  return worst;
+}
+
+// A cut drawn no wider than `share` of the view's height strays from the
+// fine shape by under half a pixel of Medium's scene in a 720-pixel window.
+TEST(PrimitiveMeshes, CutsAreConvexAndStayWithinHalfAPixelOfTheFineShape) {
+  const float sceneHeight = 720 * QualityProfile::forLevel(1).resolutionScale;
+  const struct {
+    int cut;
+    MeshKind kind;
+    float share;
+  } cuts[] = {{PrimitiveMeshes::kCoarseCylinder, MeshKind::cylinder, MeshBatcher::kCoarseBelow},
+              {PrimitiveMeshes::kCoarseCone, MeshKind::cone, MeshBatcher::kCoarseBelow},
+              {PrimitiveMeshes::kCoarseSphere, MeshKind::sphere, MeshBatcher::kCoarseBelow},
+              {PrimitiveMeshes::kTinySphere, MeshKind::sphere, MeshBatcher::kTinyBelow},
+              {PrimitiveMeshes::kSpeckCylinder, MeshKind::cylinder, MeshBatcher::kSpeckBelow},
+              {PrimitiveMeshes::kSpeckCone, MeshKind::cone, MeshBatcher::kSpeckBelow},
+              {PrimitiveMeshes::kSpeckSphere, MeshKind::sphere, MeshBatcher::kSpeckBelow}};
+  for (const auto& c : cuts) {
+    SCOPED_TRACE(c.cut);
+    const MeshData cut = PrimitiveMeshes::buildShape(c.cut);
+    for (size_t i = 0; i < cut.indices.size(); i += 3) {
+      const Vec3 a = cut.vertices[cut.indices[i]].position, b = cut.vertices[cut.indices[i + 1]].position,
+                 c2 = cut.vertices[cut.indices[i + 2]].position;
+      const Vec3 outward = glm::normalize(glm::cross(b - a, c2 - a));
+      for (const MeshVertex& v : cut.vertices)
+        ASSERT_LT(glm::dot(v.position - a, outward), 1e-4f) << "triangle " << i / 3 << " dents the shape";
+    }
+    EXPECT_LT(outlineShortfall(PrimitiveMeshes::build(c.kind), cut) * c.share * sceneHeight, 0.5f);
+  }
 }
 
 TEST(PrimitiveMeshes, PlaneFacesUpAndRoofRidgeRunsAlongX) {

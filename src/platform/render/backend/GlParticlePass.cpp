@@ -1,4 +1,4 @@
-// The particle pass: a static quad and a static box, the frame's two
+// The particle pass: a static indexed quad and box, the frame's two
 // instance buffers and one instanced draw for each list that holds any.
 #include "platform/render/backend/GlParticlePass.h"
 
@@ -14,15 +14,19 @@
 namespace ww::gl {
 namespace {
 
-constexpr int kBoxVertices = 36;
+// Both shapes are indexed, so the driver shades each corner once however
+// many triangles share it (4 a quad, not 6; 24 a box, not 36).
+constexpr int kQuadIndices = 6;
+constexpr int kBoxIndices = 36;
+constexpr uint8_t kQuadTriangles[kQuadIndices] = {0, 1, 2, 0, 2, 3};
 
 const void* at(size_t bytes) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(bytes)); }
 
-// The unit box's six faces, wound counter-clockwise seen from outside, as
-// corner and normal per vertex.
+// The unit box's six faces, four corners each (corner and normal per
+// vertex), wound counter-clockwise seen from outside.
 std::vector<float> boxVertices() {
   std::vector<float> out;
-  out.reserve(kBoxVertices * 6);
+  out.reserve(24 * 6);
   for (int axis = 0; axis < 3; ++axis) {
     for (float side : {-1.0f, 1.0f}) {
       Vec3 n(0), u(0), v(0);
@@ -33,11 +37,17 @@ std::vector<float> boxVertices() {
       const Vec3 centre = n * 0.5f;
       const Vec3 corners[4] = {centre - (u + v) * 0.5f, centre + (u - v) * 0.5f, centre + (u + v) * 0.5f,
                                centre - (u - v) * 0.5f};
-      for (int k : {0, 1, 2, 0, 2, 3}) {
-        out.insert(out.end(), {corners[k].x, corners[k].y, corners[k].z, n.x, n.y, n.z});
-      }
+      for (const Vec3& c : corners) out.insert(out.end(), {c.x, c.y, c.z, n.x, n.y, n.z});
     }
   }
+  return out;
+}
+
+// Each face's two triangles, as the quad's.
+std::vector<uint8_t> boxIndices() {
+  std::vector<uint8_t> out;
+  for (uint8_t face = 0; face < 6; ++face)
+    for (uint8_t k : kQuadTriangles) out.push_back(static_cast<uint8_t>(face * 4 + k));
   return out;
 }
 
@@ -46,7 +56,7 @@ std::vector<float> boxVertices() {
 GlParticlePass::~GlParticlePass() {
   if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
   if (chunkArray_) glDeleteVertexArrays(1, &chunkArray_);
-  const unsigned buffers[] = {corners_, instances_, box_, chunkInstances_};
+  const unsigned buffers[] = {corners_, quadIndices_, instances_, box_, boxIndices_, chunkInstances_};
   for (unsigned buffer : buffers)
     if (buffer) glDeleteBuffers(1, &buffer);
 }
@@ -59,12 +69,15 @@ void GlParticlePass::build() {
 }
 
 void GlParticlePass::buildQuad() {
-  const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
+  const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
   glGenBuffers(1, &corners_);
   glBindBuffer(GL_ARRAY_BUFFER, corners_);
   glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+  glGenBuffers(1, &quadIndices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(kQuadTriangles), kQuadTriangles, GL_STATIC_DRAW);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
   glGenBuffers(1, &instances_);
@@ -89,6 +102,10 @@ void GlParticlePass::buildBox() {
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), at(3 * sizeof(float)));
+  const std::vector<uint8_t> indices = boxIndices();
+  glGenBuffers(1, &boxIndices_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, boxIndices_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size()), indices.data(), GL_STATIC_DRAW);
   glGenBuffers(1, &chunkInstances_);
   glBindBuffer(GL_ARRAY_BUFFER, chunkInstances_);
   const struct {
@@ -132,7 +149,7 @@ size_t GlParticlePass::drawChunks(const std::vector<ChunkInstance>& chunks, cons
   glBindBuffer(GL_ARRAY_BUFFER, chunkInstances_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(chunks.size() * sizeof(ChunkInstance)), chunks.data(),
                GL_STREAM_DRAW);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, kBoxVertices, static_cast<GLsizei>(chunks.size()));
+  glDrawElementsInstanced(GL_TRIANGLES, kBoxIndices, GL_UNSIGNED_BYTE, nullptr, static_cast<GLsizei>(chunks.size()));
   glBindVertexArray(0);
   glDisable(GL_CULL_FACE);
   return 1;
@@ -156,7 +173,7 @@ size_t GlParticlePass::drawSoft(const std::vector<ParticleInstance>& particles, 
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particles.size() * sizeof(ParticleInstance)), particles.data(),
                GL_STREAM_DRAW);
-  glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(particles.size()));
+  glDrawElementsInstanced(GL_TRIANGLES, kQuadIndices, GL_UNSIGNED_BYTE, nullptr, static_cast<GLsizei>(particles.size()));
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

@@ -37,8 +37,8 @@ class GlParticlePass {
   size_t drawSoft(const std::vector<ParticleInstance>& particles, const ParticleView& view);
 
   GlProgram program_, chunkProgram_;
-  unsigned vertexArray_ = 0, corners_ = 0, instances_ = 0;
-  unsigned chunkArray_ = 0, box_ = 0, chunkInstances_ = 0;
+  unsigned vertexArray_ = 0, corners_ = 0, quadIndices_ = 0, instances_ = 0;
+  unsigned chunkArray_ = 0, box_ = 0, boxIndices_ = 0, chunkInstances_ = 0;
 };
 
 }  // namespace ww::gl

@@ -36,9 +36,14 @@ uniform vec3 uSunDirection;   // towards the sun
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
-flat out vec4 vColor;
-out vec3 vAmbient;   // sky and ground light, and the sun too when no map shades it (times the colour when plain)
-out float vDepth;    // along the view: exact under interpolation, unlike the distance
+// Few varyings: llvmpipe sets up each one per triangle on the drawing thread.
+// rgb: sky and ground light, and the sun too when no map shades it (times
+// the colour when plain); a: depth along the view (exact under
+// interpolation, unlike the distance).
+out vec4 vAmbientDepth;
+#if DETAIL != 0
+flat out vec4 vColor;  // plain ones are opaque and lit in their colour already
+#endif
 #if MAPPED
 out vec3 vSun;       // sunlight before shadowing (times the colour when plain)
 out vec3 vShadow;
@@ -74,12 +79,14 @@ void main() {
   ambient *= aColor.rgb;
   sun *= aColor.rgb;
 #endif
+#if DETAIL != 0
   vColor = aColor;
-  vDepth = dot(world - uEye, uViewForward);
+#endif
+  vAmbientDepth.a = dot(world - uEye, uViewForward);
 #if !MAPPED
-  vAmbient = ambient + sun;
+  vAmbientDepth.rgb = ambient + sun;
 #else
-  vAmbient = ambient;
+  vAmbientDepth.rgb = ambient;
   vSun = sun;
   // Sampling a little off the surface keeps it from shadowing itself.
   vShadow = (uShadowMatrix * vec4(world + n * uShadowNormalOffset, 1.0)).xyz;
@@ -120,9 +127,10 @@ void main() {
 const char* const kMeshFragment = R"glsl(
 precision highp float;
 precision highp sampler2DShadow;
+in vec4 vAmbientDepth;
+#if DETAIL != 0
 flat in vec4 vColor;
-in vec3 vAmbient;
-in float vDepth;
+#endif
 uniform vec3 uSunDirection;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;       // start, end
@@ -179,9 +187,9 @@ vec3 light() {
 #if MAPPED
   vec3 c = vShadow;
   float inside = step(0.0, c.x) * step(c.x, 1.0) * step(0.0, c.y) * step(c.y, 1.0) * step(c.z, 1.0);
-  return vAmbient + vSun * mix(1.0, texture(uShadowMap, vec3(c.xy, c.z - 0.0015)), inside);
+  return vAmbientDepth.rgb + vSun * mix(1.0, texture(uShadowMap, vec3(c.xy, c.z - 0.0015)), inside);
 #else
-  return vAmbient;
+  return vAmbientDepth.rgb;
 #endif
 }
 
@@ -214,8 +222,13 @@ void main() {
   }
 #endif
 #endif
-  float fog = clamp((vDepth - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1.0), 0.0, 1.0);
-  fragColor = vec4(mix(lit, uFogColor, fog * fog * (3.0 - 2.0 * fog)), vColor.a);
+  float fog = clamp((vAmbientDepth.a - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1.0), 0.0, 1.0);
+#if DETAIL == 0
+  float alpha = 1.0;
+#else
+  float alpha = vColor.a;
+#endif
+  fragColor = vec4(mix(lit, uFogColor, fog * fog * (3.0 - 2.0 * fog)), alpha);
 }
 )glsl";
 
