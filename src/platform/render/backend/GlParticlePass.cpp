@@ -17,6 +17,7 @@ namespace {
 // Both shapes are indexed, so the driver shades each corner once however
 // many triangles share it (4 a quad, not 6; 24 a box, not 36).
 constexpr int kQuadIndices = 6;
+constexpr int kBoxCorners = 24;
 constexpr int kBoxIndices = 36;
 constexpr uint8_t kQuadTriangles[kQuadIndices] = {0, 1, 2, 0, 2, 3};
 
@@ -26,7 +27,7 @@ const void* at(size_t bytes) { return reinterpret_cast<const void*>(static_cast<
 // vertex), wound counter-clockwise seen from outside.
 std::vector<float> boxVertices() {
   std::vector<float> out;
-  out.reserve(24 * 6);
+  out.reserve(kBoxCorners * 6);
   for (int axis = 0; axis < 3; ++axis) {
     for (float side : {-1.0f, 1.0f}) {
       Vec3 n(0), u(0), v(0);

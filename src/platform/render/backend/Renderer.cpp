@@ -81,11 +81,10 @@ constexpr bool kPrimePasses = false;
 // drawing thread, until the scene is drawn. On one the scene is drawn a
 // frame ahead of the window (the renderer names, as GL_RENDERER gives them).
 // A browser's WebGL queues its commands without waiting, so never there.
+constexpr const char* kSoftwareRasterisers[] = {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"};
 #ifdef __EMSCRIPTEN__
-constexpr const char* kSoftwareRasterisers[] = {""};
 constexpr bool kSceneAheadPossible = false;
 #else
-constexpr const char* kSoftwareRasterisers[] = {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"};
 constexpr bool kSceneAheadPossible = true;
 #endif
 
