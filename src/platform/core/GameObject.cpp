@@ -25,6 +25,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
   const Quat worldRotation = transform_.rotation();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
+  transform_.markChanged();  // its world placement now hangs off another chain
   if (parent_) {
     parent_->children_.push_back(this);
     sceneId_ = parent_->sceneId_;

@@ -53,6 +53,7 @@ Vec3 Transform::toEuler(Quat q) {
 void Transform::setLocalRotation(Quat q) {
   localRotation_ = glm::normalize(q);
   hintValid_ = false;
+  markChanged();
 }
 
 Vec3 Transform::localEulerAngles() const {
@@ -63,6 +64,7 @@ void Transform::setLocalEulerAngles(Vec3 degrees) {
   localRotation_ = fromEuler(degrees);
   eulerHint_ = wrapAll(degrees);
   hintValid_ = true;
+  markChanged();
 }
 
 Mat4 Transform::localToWorld() const {
@@ -80,11 +82,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 world) {
   const Transform* p = parent();
-  if (!p) {
-    localPosition_ = world;
-    return;
-  }
-  localPosition_ = Vec3(glm::inverse(p->localToWorld()) * Vec4(world, 1.0f));
+  setLocalPosition(p ? Vec3(glm::inverse(p->localToWorld()) * Vec4(world, 1.0f)) : world);
 }
 
 Quat Transform::rotation() const {

@@ -3,6 +3,8 @@
 // then y (yaw last), each read back in [0, 360). A rotation set from angles
 // reads back exactly those angles until something turns the object.
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Math.h"
 
 namespace ww {
@@ -11,18 +13,24 @@ class GameObject;
 
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  explicit Transform(GameObject& owner) : owner_(&owner) { markChanged(); }
 
   GameObject& gameObject() const { return *owner_; }
   Transform* parent() const;
 
   // Local (relative to the parent).
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    markChanged();
+  }
   Quat localRotation() const { return localRotation_; }
   void setLocalRotation(Quat q);
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    markChanged();
+  }
   Vec3 localEulerAngles() const;
   void setLocalEulerAngles(Vec3 degrees);
 
@@ -44,6 +52,13 @@ class Transform {
   void translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
   void rotate(Vec3 localAxis, float degrees);  // about an axis of the object's own frame
 
+  // When this transform last changed, on a clock every transform shares:
+  // anything worked out from the chain up to the root at clock reading T
+  // still holds while no transform on it has changed after T.
+  uint64_t changedAt() const { return changedAt_; }
+  static uint64_t clockNow() { return clock_; }
+  void markChanged() { changedAt_ = ++clock_; }  // also for a new parent
+
   static Quat fromEuler(Vec3 degrees);
   static Vec3 toEuler(Quat q);  // degrees, each in [0, 360)
 
@@ -54,6 +69,8 @@ class Transform {
   Vec3 localScale_{1.0f};
   Vec3 eulerHint_{0.0f};   // the angles last set, valid while hintValid_
   bool hintValid_ = true;
+  uint64_t changedAt_ = 0;
+  static inline uint64_t clock_ = 0;  // the engine changes transforms on one thread
 };
 
 }  // namespace ww

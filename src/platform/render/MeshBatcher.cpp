@@ -52,6 +52,21 @@ Mat4 meshIn(const Mat4& world, const MeshRenderer& renderer) {
   return world * affine(renderer.meshOffset(), rotation, renderer.meshScale());
 }
 
+// The walk over the renderers waits on memory more than it computes: each
+// renderer, its object, its transform and its parent's lie apart. Asked for
+// some renderers ahead, in steps (the renderer first, then what its
+// pointers name once it has arrived, then its parent), they arrive while
+// earlier ones are worked on.
+constexpr size_t kFetchRendererAhead = 24, kFetchObjectAhead = 12, kFetchParentAhead = 4;
+
+// Asks for every cache line of an object. Always inlined: a call that only
+// prefetches has no effect the compiler must keep, and unless it is inlined
+// before the compiler sees that, the call is dropped.
+template <typename T>
+[[gnu::always_inline]] inline void fetchWhole(const T* object) {
+  for (size_t line = 0; line < sizeof(T); line += 64) __builtin_prefetch(reinterpret_cast<const char*>(object) + line);
+}
+
 }  // namespace
 
 Mat4 MeshBatcher::placementOf(const MeshRenderer& renderer) { return meshIn(worldOf(renderer.transform()), renderer); }
@@ -68,6 +83,21 @@ Mat4 MeshBatcher::framePlacement(const MeshRenderer& renderer) {
     lastParentWorld_ = worldOf(*parent);
   }
   return meshIn(lastParentWorld_ * localOf(t), renderer);
+}
+
+// The placement the renderer's memo holds, while no transform up its chain
+// has changed since it was worked out and its mesh sits as it did; else
+// worked out again. Most of a city stands still from frame to frame.
+Mat4 MeshBatcher::rememberedPlacement(const MeshRenderer& renderer) {
+  MeshRenderer::PlacementMemo& memo = renderer.placementMemo();
+  uint64_t latest = 0;
+  for (const Transform* t = &renderer.transform(); t; t = t->parent()) latest = std::max(latest, t->changedAt());
+  if (latest <= memo.workedOutAt && memo.offset == renderer.meshOffset() && memo.rotation == renderer.meshRotation() &&
+      memo.scale == renderer.meshScale())
+    return memo.placement;
+  memo = {framePlacement(renderer), Transform::clockNow(), renderer.meshOffset(), renderer.meshRotation(),
+          renderer.meshScale()};
+  return memo.placement;
 }
 
 MeshBatcher::Sight MeshBatcher::sightOf(const MeshRenderer& renderer, const Mat4& m, const BatchView& view) {
@@ -153,6 +183,10 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
   StillCasters* still = view.stillCasters;
   out.casterCacheUsed = still != nullptr;
   for (size_t slot = 0; slot < renderers.size(); ++slot) {
+    if (slot + kFetchRendererAhead < renderers.size()) fetchWhole(renderers[slot + kFetchRendererAhead]);
+    if (slot + kFetchObjectAhead < renderers.size()) fetchWhole(&renderers[slot + kFetchObjectAhead]->gameObject());
+    if (slot + kFetchParentAhead < renderers.size())
+      if (const GameObject* parent = renderers[slot + kFetchParentAhead]->gameObject().parent()) fetchWhole(parent);
     const MeshRenderer* renderer = renderers[slot];
     if (!renderer->visible()) {
       ++out.hidden;
@@ -160,7 +194,7 @@ void MeshBatcher::build(const std::vector<MeshRenderer*>& renderers, const Batch
     }
     const Color color = renderer->color();
     if (!(color.a > 0)) continue;  // fully transparent: nothing to draw
-    const Mat4 placement = framePlacement(*renderer);
+    const Mat4 placement = rememberedPlacement(*renderer);
     const Sight sight = sightOf(*renderer, placement, view);
     if (sight == Sight::none) {
       ++out.culled;

@@ -55,6 +55,7 @@ class MeshBatcher {
 
  private:
   Mat4 framePlacement(const MeshRenderer& renderer);  // placementOf(), a parent's matrix reused for its next children
+  Mat4 rememberedPlacement(const MeshRenderer& renderer);  // framePlacement(), kept while nothing it reads changed
   float fadeAlpha(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view, float seconds);
   enum class Sight { none, shadowOnly, seen };
   static Sight sightOf(const MeshRenderer& renderer, const Mat4& placement, const BatchView& view);

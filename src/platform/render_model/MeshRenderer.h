@@ -54,6 +54,16 @@ class MeshRenderer : public Component {
   Mat4 meshToObject() const;  // the mesh's own offset, rotation and scale
   Mat4 meshToWorld() const;   // the object's world matrix with the mesh's placement
 
+  // The frame batcher's last placement of this mesh in the world, with what
+  // it was worked out from: the transform clock's reading then and the
+  // mesh's own offset, turn and scale (fields the scene may set directly).
+  struct PlacementMemo {
+    Mat4 placement{1.0f};
+    uint64_t workedOutAt = 0;
+    Vec3 offset{0.0f}, rotation{0.0f}, scale{0.0f};
+  };
+  PlacementMemo& placementMemo() const { return placementMemo_; }
+
   void onEnable() override;
   void onDisable() override;
 
@@ -70,6 +80,7 @@ class MeshRenderer : public Component {
   Vec3 meshOffset_{0.0f};
   Vec3 meshRotation_{0.0f};
   Vec3 meshScale_{1.0f};
+  mutable PlacementMemo placementMemo_;
 };
 
 }  // namespace ww

@@ -1,5 +1,8 @@
-// Transforms: yaw read back exactly, local-axis rotation, parents.
+// Transforms: yaw read back exactly, local-axis rotation, parents, change stamps.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 #include <glm/gtc/epsilon.hpp>
 
@@ -47,4 +50,34 @@ TEST(Transform, ChildFollowsParentAndKeepsWorldPoseWhenReparented) {
   EXPECT_TRUE(glm::all(glm::epsilonEqual(child.transform().position(), Vec3(12, 0, 0), 1e-4f)));
   child.transform().translate(Vec3(0, 1, 0));
   EXPECT_TRUE(glm::all(glm::epsilonEqual(child.transform().position(), Vec3(12, 1, 0), 1e-4f)));
+}
+
+// Whatever changes where an object is moves its transform's change stamp
+// past the clock reading before the change; reading it changes nothing.
+TEST(Transform, EveryChangeMovesTheStampOnAndReadsDoNot) {
+  Engine e;
+  GameObject& other = e.createObject("other");
+  GameObject& object = e.createObject("o");
+  Transform& t = object.transform();
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"local position", [&] { t.setLocalPosition({1, 2, 3}); }},
+      {"local rotation", [&] { t.setLocalRotation(Transform::fromEuler({0, 40, 0})); }},
+      {"local scale", [&] { t.setLocalScale({2, 2, 2}); }},
+      {"local angles", [&] { t.setLocalEulerAngles({10, 0, 0}); }},
+      {"position", [&] { t.setPosition({4, 0, 0}); }},
+      {"rotation", [&] { t.setRotation(Transform::fromEuler({0, 0, 20})); }},
+      {"angles", [&] { t.setEulerAngles({0, 90, 0}); }},
+      {"translate", [&] { t.translate({0, 1, 0}); }},
+      {"rotate", [&] { t.rotate({0, 1, 0}, 15); }},
+      {"new parent", [&] { object.setParent(&other, false); }},
+      {"no parent", [&] { object.setParent(nullptr, true); }},
+  };
+  for (const auto& [name, change] : changes) {
+    const uint64_t before = Transform::clockNow();
+    change();
+    EXPECT_GT(t.changedAt(), before) << name;
+    const uint64_t stamp = t.changedAt();
+    (void)t.position(), (void)t.rotation(), (void)t.lossyScale(), (void)t.localToWorld(), (void)t.eulerAngles();
+    EXPECT_EQ(t.changedAt(), stamp) << name;
+  }
 }

@@ -3,16 +3,20 @@
 // view: those go to a run of their own), casters first and mirrored placements in their own run,
 // translucent and faded ones in the blended pass (far to near), and fades
 // that ease in and out only for fadeable objects hiding the player; round
-// shapes narrow on screen drawn with their coarse cut.
+// shapes narrow on screen drawn with their coarse cut; placements kept while nothing moves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/render/MeshBatcher.h"
+#include "platform/render_model/RenderModelRegistration.h"
 #include "platform/render_model/MeshRenderer.h"
 
 namespace ww {
@@ -193,6 +197,48 @@ TEST_F(MeshBatcherTest, ChildrenSharingAParentArePlacedAsPlacementOfPlacesThem) 
       });
       EXPECT_TRUE(found) << part->gameObject().name() << " at " << where.x;
     }
+  }
+}
+
+// A placement is kept from frame to frame while nothing it was worked out
+// from changes: every change below must show in the next build, whether it
+// comes through a transform up the chain, a reparenting, a renderer setter
+// or the scene's field writes (which bypass the setters).
+TEST_F(MeshBatcherTest, AKeptPlacementFollowsEveryChangeItWasWorkedOutFrom) {
+  registerRenderModelComponents();
+  const FieldInfo* offsetField = TypeRegistry::global().find("MeshRenderer")->field("meshOffset");
+  ASSERT_NE(offsetField, nullptr);
+  GameObject& car = engine.createObject("car");
+  GameObject& trailer = engine.createObject("trailer");
+  trailer.transform().setPosition({-6, 0, 3});
+  GameObject& cab = engine.createObject("cab", &car);
+  MeshRenderer& body = add("body", MeshKind::box, {0, 1, 0}, {1, 1, 2}, &cab);
+  const auto listedAt = [&] {
+    build();
+    const MeshInstance& drawn = opaque(MeshKind::box).instances.at(0);
+    const MeshInstance expected = MeshInstance::placedAt(MeshBatcher::placementOf(body));
+    return std::memcmp(drawn.rows, expected.rows, sizeof(drawn.rows)) == 0;
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"grandparent moved", [&] { car.transform().setPosition({5, 0, 2}); }},
+      {"grandparent turned", [&] { car.transform().setEulerAngles({0, 45, 0}); }},
+      {"parent scaled", [&] { cab.transform().setLocalScale({1, 2, 1}); }},
+      {"own object turned", [&] { body.gameObject().transform().rotate({1, 0, 0}, 30); }},
+      {"parent hung elsewhere", [&] { cab.setParent(&trailer, false); }},
+      {"mesh offset set", [&] { body.setMeshOffset({0, 0.5f, 0}); }},
+      {"mesh turned", [&] { body.setMeshRotation({0, 0, 90}); }},
+      {"mesh scaled", [&] { body.setMeshScale({2, 1, 1}); }},
+      {"mesh offset written as a field",
+       [&] { ASSERT_FALSE(offsetField->set(body, FieldValue::ofList({FieldValue::ofFloat(1), FieldValue::ofFloat(0),
+                                                                       FieldValue::ofFloat(0)}))); }},
+  };
+  ASSERT_TRUE(listedAt());
+  for (const auto& [name, change] : changes) {
+    const MeshInstance before = opaque(MeshKind::box).instances.at(0);
+    change();
+    EXPECT_TRUE(listedAt()) << name;
+    EXPECT_NE(std::memcmp(before.rows, opaque(MeshKind::box).instances.at(0).rows, sizeof(before.rows)), 0) << name;
+    EXPECT_TRUE(listedAt()) << name << ", a frame later";
   }
 }
 
