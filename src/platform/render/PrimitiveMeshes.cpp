@@ -23,21 +23,8 @@ constexpr float kPi = 3.14159265358979f;
 // each is drawn (12 and 3 pixels wide of Medium's 612).
 constexpr int kFineSegments = 16, kCoarseSegments = 8, kSpeckSegments = 4;
 
-// A sphere cut: rings of `segments` vertices between the poles, at angles
-// from the top pole (radians). Staggered rings turn by half a step from the
-// ring above, so each band is a strip of triangles that point alternately
-// up and down: the vertices spread more evenly than on rings lined up, and
-// fewer of them keep the outline as close. The angles are picked so each
-// band stays convex. MeshBatcher draws a sphere's coarse cut up to 12
-// pixels wide, the tiny one up to 6, the speck one up to 3: inside the fine
-// sphere by 7.5%, 13.6% and 26% of the radius at the worst view, under
-// half a pixel each.
-struct SphereCut {
-  int segments;
-  std::vector<float> polar;
-  bool staggered;
-};
-
+// The fine sphere: rings of kFineSegments vertices between the poles,
+// evenly spaced; the small spheres' cuts are halves (buildFacingHalfSphere).
 std::vector<float> evenRings(int ringCount) {
   std::vector<float> polar;
   for (int ring = 1; ring < ringCount; ++ring)
@@ -50,11 +37,6 @@ std::vector<float> ringsAtDegrees(std::initializer_list<float> degrees) {
   for (float d : degrees) polar.push_back(d * kPi / 180);
   return polar;
 }
-
-SphereCut fineSphere() { return {kFineSegments, evenRings(10), false}; }
-SphereCut coarseSphere() { return {8, ringsAtDegrees({39, 74, 106, 141}), true}; }
-SphereCut tinySphere() { return {6, ringsAtDegrees({49, 90, 131}), true}; }
-SphereCut speckSphere() { return {4, ringsAtDegrees({66, 114}), true}; }
 
 class ShapeBuilder {
  public:
@@ -176,42 +158,19 @@ MeshData buildCone(int segmentCount) {
 // Ring i's vertex k at turn 0.5 sits between ring i-1's vertices k and k+1
 // (turn 0): the band between them is a strip, each triangle having two
 // corners on one ring and one on the other.
-void staggeredBand(ShapeBuilder& b, uint16_t upper, uint16_t lower, bool lowerLate) {
-  const auto outwardOf = [&](uint16_t x, uint16_t y, uint16_t z) { return b.positionOf(x) + b.positionOf(y) + b.positionOf(z); };
-  const auto add = [&](uint16_t x, uint16_t y, uint16_t z) { b.triangle(x, y, z, outwardOf(x, y, z)); };
-  for (int i = 0; i < b.segments(); ++i) {
-    const uint16_t u0 = b.around(upper, i), u1 = b.around(upper, i + 1);
-    const uint16_t l0 = b.around(lower, i), l1 = b.around(lower, i + 1);
-    if (lowerLate) {
-      add(u0, u1, l0);
-      add(l0, u1, l1);
-    } else {
-      add(l0, l1, u0);
-      add(u0, l1, u1);
-    }
-  }
-}
-
-MeshData buildSphere(const SphereCut& cut) {
-  ShapeBuilder b(cut.segments);
-  const int segments = b.segments(), ringCount = static_cast<int>(cut.polar.size()) + 1;
+MeshData buildSphere(const std::vector<float>& polar) {
+  ShapeBuilder b(kFineSegments);
+  const int segments = b.segments(), ringCount = static_cast<int>(polar.size()) + 1;
   auto outwards = [](Vec3 p) { return p; };
   const uint16_t top = b.vertex({0, 0.5f, 0}, {0, 1, 0});
   std::vector<uint16_t> rings;  // the rings between the poles, top down
-  for (size_t ring = 0; ring < cut.polar.size(); ++ring) {
-    const float polar = cut.polar[ring], turn = cut.staggered && ring % 2 == 1 ? 0.5f : 0.0f;
-    rings.push_back(b.ringVertices(0.5f * std::cos(polar), 0.5f * std::sin(polar), outwards, turn));
-  }
+  for (float angle : polar) rings.push_back(b.ringVertices(0.5f * std::cos(angle), 0.5f * std::sin(angle), outwards));
   const uint16_t bottom = b.vertex({0, -0.5f, 0}, {0, -1, 0});
   for (int band = 0; band < ringCount; ++band) {
-    if (cut.staggered && band > 0 && band < ringCount - 1) {
-      staggeredBand(b, rings[static_cast<size_t>(band - 1)], rings[static_cast<size_t>(band)], band % 2 == 1);
-      continue;
-    }
     for (int i = 0; i < segments; ++i) {
-      const float polar = kPi * (static_cast<float>(band) + 0.5f) / static_cast<float>(ringCount);
+      const float bandPolar = kPi * (static_cast<float>(band) + 0.5f) / static_cast<float>(ringCount);
       const float azimuth = 2 * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
-      const Vec3 outward(std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth));
+      const Vec3 outward(std::sin(bandPolar) * std::cos(azimuth), std::cos(bandPolar), std::sin(bandPolar) * std::sin(azimuth));
       if (band == 0) {
         b.triangle(top, b.around(rings.front(), i), b.around(rings.front(), i + 1), outward);
       } else if (band == ringCount - 1) {
@@ -221,6 +180,31 @@ MeshData buildSphere(const SphereCut& cut) {
         b.triangle(b.around(upper, i), b.around(upper, i + 1), b.around(lower, i + 1), outward);
         b.triangle(b.around(upper, i), b.around(lower, i + 1), b.around(lower, i), outward);
       }
+    }
+  }
+  return b.take();
+}
+
+// The half of a sphere a viewer can see: the top pole and rings down to the
+// equator, `polar` (radians) ending at a right angle. Drawn with its pole
+// turned to the viewer (the mesh shaders' facing turn), its outline is the
+// equator's polygon, within 1 - cos(pi / segments) of the radius of the
+// whole sphere's, and every triangle faces the viewer: a whole cut sends
+// the hidden half to be culled.
+MeshData buildFacingHalfSphere(int segments, const std::vector<float>& polar) {
+  ShapeBuilder b(segments);
+  auto outwards = [](Vec3 p) { return p; };
+  const uint16_t top = b.vertex({0, 0.5f, 0}, {0, 1, 0});
+  std::vector<uint16_t> rings;
+  for (float angle : polar) rings.push_back(b.ringVertices(0.5f * std::cos(angle), 0.5f * std::sin(angle), outwards, 0));
+  for (int i = 0; i < segments; ++i) {
+    const float azimuth = 2 * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
+    const Vec3 around(std::cos(azimuth), 0, std::sin(azimuth));
+    b.triangle(top, b.around(rings.front(), i), b.around(rings.front(), i + 1), around + Vec3(0, 2, 0));
+    for (size_t band = 1; band < rings.size(); ++band) {
+      const uint16_t upper = rings[band - 1], lower = rings[band];
+      b.triangle(b.around(upper, i), b.around(upper, i + 1), b.around(lower, i + 1), around);
+      b.triangle(b.around(upper, i), b.around(lower, i + 1), b.around(lower, i), around);
     }
   }
   return b.take();
@@ -252,7 +236,7 @@ MeshData PrimitiveMeshes::build(MeshKind kind) {
     case MeshKind::box: return buildBox();
     case MeshKind::cylinder: return buildCylinder(kFineSegments);
     case MeshKind::cone: return buildCone(kFineSegments);
-    case MeshKind::sphere: return buildSphere(fineSphere());
+    case MeshKind::sphere: return buildSphere(evenRings(10));
     case MeshKind::roofPrism: return buildRoofPrism();
     case MeshKind::plane: return buildPlane();
   }
@@ -263,11 +247,11 @@ MeshData PrimitiveMeshes::buildShape(int shape) {
   switch (shape) {
     case kCoarseCylinder: return buildCylinder(kCoarseSegments);
     case kCoarseCone: return buildCone(kCoarseSegments);
-    case kCoarseSphere: return buildSphere(coarseSphere());
-    case kTinySphere: return buildSphere(tinySphere());
+    case kCoarseSphere: return buildFacingHalfSphere(kCoarseSegments, ringsAtDegrees({45, 90}));
+    case kTinySphere: return buildFacingHalfSphere(6, ringsAtDegrees({90}));
     case kSpeckCylinder: return buildCylinder(kSpeckSegments);
     case kSpeckCone: return buildCone(kSpeckSegments);
-    case kSpeckSphere: return buildSphere(speckSphere());
+    case kSpeckSphere: return buildFacingHalfSphere(kSpeckSegments, ringsAtDegrees({90}));
     default: return build(static_cast<MeshKind>(shape));
   }
 }

@@ -3,7 +3,8 @@
 // over a 1x1 base, ridge along x at the top; plane 1x1 on xz at y = 0
 // facing +y. Each MeshKind has the shape at its own index; the round ones
 // also come cut coarser, for objects too small on screen to tell the two
-// (the sphere at two steps), and coarsest of all for specks.
+// (the sphere at two steps), and coarsest of all for specks. The sphere's
+// cuts are its top half only, drawn turned to face the viewer.
 #pragma once
 #include "platform/render/MeshData.h"
 #include "platform/render_model/MeshKind.h"
@@ -14,7 +15,8 @@ class PrimitiveMeshes {
  public:
   // The shapes a frame's batches hold one list each of: the six MeshKinds,
   // then the coarse cylinder, cone and sphere, a sphere coarser still, and
-  // the speck cuts (four-sided cylinder and cone, a sphere of two rings of four).
+  // the speck cuts (four-sided cylinder and cone, a sphere half of four sides).
+  // The sphere cuts are facing halves of 8, 6 and 4 sides round the rim.
   static constexpr int kCoarseCylinder = 6, kCoarseCone = 7, kCoarseSphere = 8, kTinySphere = 9;
   static constexpr int kSpeckCylinder = 10, kSpeckCone = 11, kSpeckSphere = 12;
   static constexpr int kShapeCount = 13;
@@ -28,6 +30,9 @@ class PrimitiveMeshes {
   static int tinyIndexOf(MeshKind kind);
   // For specks on screen: the round kinds' coarsest cut, any other kind's own.
   static int speckIndexOf(MeshKind kind);
+  // Whether a shape is a half drawn turned to face its viewer (the small
+  // spheres' cuts): the mesh shaders turn its +y pole towards the eye or the sun.
+  static bool facesViewer(int shape) { return shape == kCoarseSphere || shape == kTinySphere || shape == kSpeckSphere; }
 };
 
 }  // namespace ww

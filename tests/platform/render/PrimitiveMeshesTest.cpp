@@ -2,9 +2,9 @@
 // triangle's winding, the unit bounds every placement relies on, and
 // closed shapes whose volume comes out right (a triangle wound the wrong
 // way would subtract instead of add); the coarser cuts of the round kinds
-// too, which must fill the same bounds (the speck sphere a little less) with
-// fewer vertices, stay convex, and keep their outline within half a pixel of
-// the fine shape's at the largest size they are drawn.
+// too, which must fill the same bounds with fewer vertices, stay convex, and
+// keep their outline within half a pixel of the fine shape's at the largest
+// size they are drawn; the small spheres' cuts are halves facing the viewer.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,15 +43,14 @@ const Expected kShapes[] = {
     {at(MeshKind::plane), "plane", {0.5f, 0.0f, 0.5f}, 0.0f, 1e-5f},
     {PrimitiveMeshes::kCoarseCylinder, "coarse cylinder", {0.5f, 0.5f, 0.5f}, kPi * 0.25f, 0.09f},
     {PrimitiveMeshes::kCoarseCone, "coarse cone", {0.5f, 0.5f, 0.5f}, kPi * 0.25f / 3, 0.03f},
-        // Staggered rings: the coarse sphere's widest 74 degrees from the
-    // poles, the tiny one's six round the middle, half a step turned.
-    {PrimitiveMeshes::kCoarseSphere, "coarse sphere", {0.4806308f, 0.5f, 0.4806308f}, kPi / 6, 0.12f},
-    {PrimitiveMeshes::kTinySphere, "tiny sphere", {0.4330127f, 0.5f, 0.5f}, kPi / 6, 0.2f},
-    // Four-sided round the axis; the sphere's two rings of four 66 degrees from the poles.
+    // Four-sided round the axis.
     {PrimitiveMeshes::kSpeckCylinder, "speck cylinder", {0.5f, 0.5f, 0.5f}, kPi * 0.25f, 0.3f},
     {PrimitiveMeshes::kSpeckCone, "speck cone", {0.5f, 0.5f, 0.5f}, kPi * 0.25f / 3, 0.1f},
-    {PrimitiveMeshes::kSpeckSphere, "speck sphere", {0.4567727f, 0.5f, 0.4567727f}, kPi / 6, 0.25f},
 };
+
+// The small spheres' cuts are halves drawn turned to face their viewer.
+constexpr int kFacingHalves[] = {PrimitiveMeshes::kCoarseSphere, PrimitiveMeshes::kTinySphere,
+                                 PrimitiveMeshes::kSpeckSphere};
 
 float signedVolume(const MeshData& mesh) {
   double volume = 0;
@@ -64,7 +63,7 @@ float signedVolume(const MeshData& mesh) {
 }
 
 TEST(PrimitiveMeshes, EveryShapeIsWellFormedAndWindsOutwards) {
-  static_assert(std::size(kShapes) == PrimitiveMeshes::kShapeCount);
+  static_assert(std::size(kShapes) + std::size(kFacingHalves) == PrimitiveMeshes::kShapeCount);
   for (const Expected& shape : kShapes) {
     SCOPED_TRACE(shape.name);
     const MeshData mesh = PrimitiveMeshes::buildShape(shape.shape);
@@ -125,7 +124,9 @@ TEST(PrimitiveMeshes, RoundKindsHaveACoarseCutOfHalfTheTrianglesAndTheRestKeepTh
 // the two support functions (a convex shape's reach along a direction is
 // its farthest vertex), over many directions and the cut's face normals,
 // where its outline sits deepest.
-float outlineShortfall(const MeshData& fine, const MeshData& cut) {
+// With `acrossTheAxis`, only the directions square to +y: the outline a
+// viewer on the +y axis sees.
+float outlineShortfall(const MeshData& fine, const MeshData& cut, bool acrossTheAxis = false) {
   const auto reach = [](const MeshData& mesh, Vec3 direction) {
     float most = -1e9f;
     for (const MeshVertex& v : mesh.vertices) most = std::max(most, glm::dot(v.position, direction));
@@ -137,11 +138,14 @@ float outlineShortfall(const MeshData& fine, const MeshData& cut) {
     const float y = 1 - 2 * (static_cast<float>(i) + 0.5f) / kSpread, r = std::sqrt(1 - y * y);
     const float turn = static_cast<float>(i) * kPi * (3 - std::sqrt(5.0f));
     directions.emplace_back(r * std::cos(turn), y, r * std::sin(turn));
+    if (acrossTheAxis) directions.back() = Vec3(std::cos(turn), 0, std::sin(turn));
   }
   for (size_t i = 0; i < cut.indices.size(); i += 3) {
     const Vec3 a = cut.vertices[cut.indices[i]].position, b = cut.vertices[cut.indices[i + 1]].position,
                c = cut.vertices[cut.indices[i + 2]].position;
-    directions.push_back(glm::normalize(glm::cross(b - a, c - a)));
+    const Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
+    if (!acrossTheAxis) directions.push_back(normal);
+    else if (glm::length(Vec3(normal.x, 0, normal.z)) > 1e-4f) directions.push_back(glm::normalize(Vec3(normal.x, 0, normal.z)));
   }
   float worst = 0;
   for (Vec3 d : directions) worst = std::max(worst, reach(fine, d) - reach(cut, d));
@@ -173,8 +177,43 @@ TEST(PrimitiveMeshes, CutsAreConvexAndStayWithinHalfAPixelOfTheFineShape) {
       for (const MeshVertex& v : cut.vertices)
         ASSERT_LT(glm::dot(v.position - a, outward), 1e-4f) << "triangle " << i / 3 << " dents the shape";
     }
-    EXPECT_LT(outlineShortfall(PrimitiveMeshes::build(c.kind), cut) * c.share * sceneHeight, 0.5f);
+    const bool half = PrimitiveMeshes::facesViewer(c.cut);
+    EXPECT_LT(outlineShortfall(PrimitiveMeshes::build(c.kind), cut, half) * c.share * sceneHeight, 0.5f);
   }
+}
+
+// A facing half holds what a viewer far up its +y axis sees of the sphere:
+// the top half, every triangle turned up towards that viewer (none for the
+// driver to cull), its rim the sphere's full width on the equator.
+TEST(PrimitiveMeshes, SmallSpheresAreHalvesEveryTriangleOfWhichFacesTheViewer) {
+  size_t triangles = 1000;
+  for (int shape : kFacingHalves) {
+    SCOPED_TRACE(shape);
+    EXPECT_TRUE(PrimitiveMeshes::facesViewer(shape));
+    const MeshData half = PrimitiveMeshes::buildShape(shape);
+    Vec3 low(1e9f), high(-1e9f);
+    for (const MeshVertex& v : half.vertices) {
+      EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+      EXPECT_NEAR(glm::length(v.position), 0.5f, 1e-4f) << "on the sphere";
+      low = glm::min(low, v.position);
+      high = glm::max(high, v.position);
+    }
+    EXPECT_NEAR(low.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(high.y, 0.5f, 1e-4f);
+    EXPECT_NEAR(high.x, 0.5f, 1e-4f);
+    for (size_t i = 0; i < half.indices.size(); i += 3) {
+      const MeshVertex& a = half.vertices[half.indices[i]];
+      const MeshVertex& b = half.vertices[half.indices[i + 1]];
+      const MeshVertex& c = half.vertices[half.indices[i + 2]];
+      const Vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+      EXPECT_GT(face.y, 0.0f) << "triangle " << i / 3 << " turns away from the viewer";
+      EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << "triangle " << i / 3 << " winds against its normals";
+    }
+    EXPECT_LT(half.triangleCount(), triangles) << "each cut smaller than the one before";
+    triangles = half.triangleCount();
+  }
+  for (int shape = 0; shape < PrimitiveMeshes::kShapeCount; ++shape)
+    EXPECT_EQ(PrimitiveMeshes::facesViewer(shape), std::count(std::begin(kFacingHalves), std::end(kFacingHalves), shape) == 1);
 }
 
 TEST(PrimitiveMeshes, PlaneFacesUpAndRoofRidgeRunsAlongX) {

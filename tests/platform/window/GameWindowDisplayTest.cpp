@@ -254,6 +254,77 @@ TEST_F(GameWindowDisplay, TheSmallerSceneIsStretchedOverTheWholeWindow) {
   for (int quarter = 0; quarter < 4; ++quarter) EXPECT_NEAR(low[quarter], high[quarter], 3.0) << "quarter " << quarter;
 }
 
+// Small spheres are drawn as halves turned to face the eye (and the sun, for
+// their shadows): however a sphere is placed (mirrored, squashed, turned),
+// it shows the width of the whole. Five red spheres in a row, each counted
+// as its own run of columns of the picture: a small plain one against a
+// large one drawn whole (the areas go as the squares of the sizes), a mirrored one
+// against the plain, and one squashed to half, across the view or along it,
+// at the area an ellipsoid that shape shows. A half turned the wrong way is
+// culled away; one not turned at all shows only its top from low down.
+TEST_F(GameWindowDisplay, SmallSpheresShowTheirWholeWidthHoweverTheyArePlaced) {
+  if (!haveDisplay()) {
+    EXPECT_EQ(rerunUnderVirtualDisplay(), 0) << "the run under xvfb-run failed (xvfb and xauth are needed)";
+    return;
+  }
+  buildScene(0);
+  // Seen from low down the row, so a half left pole up would show only its top.
+  Transform& eye = engine.findAll<Camera>().front()->gameObject().transform();
+  eye.setPosition({0, 25, -45});
+  eye.setEulerAngles({30, 0, 0});
+  struct Ball {
+    Vec3 scale;
+    float yaw;
+  };
+  // The small ones about 13 pixels across at High: the largest its coarse cut is drawn.
+  const Ball balls[] = {{Vec3(1.1f), 0}, {{-1.1f, 1.1f, 1.1f}, 0}, {{0.55f, 1.1f, 1.1f}, 0}, {{0.55f, 1.1f, 1.1f}, 90}, {Vec3(3.0f), 0}};
+  constexpr int kBalls = 5;
+  // The area an ellipsoid shows, from far off along the view, as a share of
+  // its sphere's: a b c |(v / axes)| over r squared, its axes the sphere's
+  // radius times `squash`, yawed.
+  const Vec3 view = glm::normalize(Vec3(0, 1.5f, 0) - eye.position());
+  const auto seenShare = [&](Vec3 squash, float yaw) {
+    const Vec3 v = glm::inverse(Transform::fromEuler({0, yaw, 0})) * view;
+    return squash.x * squash.y * squash.z * glm::length(v / squash);
+  };
+  for (int i = 0; i < kBalls; ++i) {
+    GameObject& object = engine.createObject("ball");
+    object.transform().setPosition({static_cast<float>(i - 2) * 10, 0, 0});
+    object.transform().setEulerAngles({0, balls[i].yaw, 0});
+    MeshRenderer& ball = object.addComponent<MeshRenderer>();
+    ball.setMesh(MeshKind::sphere);
+    ball.setMeshOffset({0, 1.5f, 0});
+    ball.setMeshScale(balls[i].scale);
+    ball.setColor({1, 0, 0, 1});
+  }
+  {  // High: the picture at the window's own pixels, no stretch to blur the edges
+    drawAt(AppServices::kQualityHigh);
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    ASSERT_TRUE(window.renderer()->readPixels(rgba, width, height));
+    // Red pixels per column, then each run of columns holding any is a sphere, left to right.
+    std::vector<int> column(static_cast<size_t>(width), 0);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+        if (p[0] > 2 * p[1] + 30 && p[0] > 2 * p[2] + 30) ++column[static_cast<size_t>(x)];
+      }
+    std::vector<double> red;
+    for (int x = 0; x < width; ++x) {
+      if (column[static_cast<size_t>(x)] == 0) continue;
+      if (x == 0 || column[static_cast<size_t>(x) - 1] == 0) red.push_back(0);
+      red.back() += column[static_cast<size_t>(x)];
+    }
+    ASSERT_EQ(red.size(), static_cast<size_t>(kBalls)) << "one run of red columns a sphere";
+    ASSERT_GT(red[4], 100) << "the large sphere is in view";
+    ASSERT_EQ(window.renderer()->stats().meshInstances, 6u) << "the ground and the five";
+    EXPECT_NEAR(red[0] / red[4] / (1.1 * 1.1 / (3.0 * 3.0)), 1.0, 0.12) << "small plain against large";
+    EXPECT_NEAR(red[1] / red[0], 1.0, 0.15) << "mirrored";
+    EXPECT_NEAR(red[2] / red[0], seenShare({0.5f, 1, 1}, 0), 0.1) << "squashed across the view";
+    EXPECT_NEAR(red[3] / red[0], seenShare({0.5f, 1, 1}, 90), 0.12) << "squashed along it";
+  }
+}
+
 TEST_F(GameWindowDisplay, InstancedDrawCallsStayFlatAsObjectsMultiply) {
   if (!haveDisplay()) {
     EXPECT_EQ(rerunUnderVirtualDisplay(), 0) << "the run under xvfb-run failed (xvfb and xauth are needed)";

@@ -55,8 +55,20 @@ void GlMeshPass::upload(const MeshBatches& batches) {
   meshes_.upload(upload_);
 }
 
+// The program in use turns the kind's mesh to face its viewer, or not.
+void GlMeshPass::setFacing(int kind) const {
+  if (drawing_) glUniform1f(drawing_->uniform("uFacing"), PrimitiveMeshes::facesViewer(kind) ? 1.0f : 0.0f);
+}
+
+void GlMeshPass::use(GlProgram& program, Vec4 facingFrom) {
+  program.use();
+  glUniform4fv(program.uniform("uFacingFrom"), 1, glm::value_ptr(facingFrom));
+  drawing_ = &program;
+}
+
 size_t GlMeshPass::drawRange(const MeshBatches& batches, int kind, bool blended, size_t begin, size_t end) const {
   if (end <= begin) return 0;
+  setFacing(kind);
   if (instancing_) return meshes_.drawInstanced(kind, (blended ? blendedFirst_[kind] : opaqueFirst_[kind]) + begin, end - begin);
   const MeshInstance* first = blended ? batches.blended[kind].data() : batches.opaque[kind].instances.data();
   return meshes_.drawOneByOne(kind, first + begin, end - begin);
@@ -65,11 +77,12 @@ size_t GlMeshPass::drawRange(const MeshBatches& batches, int kind, bool blended,
 // A list of one kind, uploaded from `first` when instanced.
 size_t GlMeshPass::drawList(int kind, size_t first, const std::vector<MeshInstance>& list) const {
   if (list.empty()) return 0;
+  setFacing(kind);
   return instancing_ ? meshes_.drawInstanced(kind, first, list.size()) : meshes_.drawOneByOne(kind, list.data(), list.size());
 }
 
-size_t GlMeshPass::drawDepth(const MeshBatches& batches, const Mat4& lightViewProjection) {
-  depth_.use();
+size_t GlMeshPass::drawDepth(const MeshBatches& batches, const Mat4& lightViewProjection, Vec3 towardsSun) {
+  use(depth_, Vec4(towardsSun, 0));
   glUniformMatrix4fv(depth_.uniform("uLightViewProjection"), 1, GL_FALSE, glm::value_ptr(lightViewProjection));
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -92,7 +105,7 @@ void setLightUniforms(GlProgram& program, const SceneLight& light) {
 
 GlProgram& GlMeshPass::useLit(int detail, const MeshPassView& view, const SceneLight& light) {
   GlProgram& lit = lit_[detail][view.mappedShadows ? 1 : 0];
-  lit.use();
+  use(lit, Vec4(view.eye, 1));
   glUniformMatrix4fv(lit.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniformMatrix4fv(lit.uniform("uShadowMatrix"), 1, GL_FALSE, glm::value_ptr(view.shadowMatrix));
   glUniform3fv(lit.uniform("uEye"), 1, glm::value_ptr(view.eye));
@@ -168,7 +181,7 @@ size_t GlMeshPass::drawUncachedShadows(const MeshBatches& batches, GlGroundShado
   size_t calls = cache.draw(view.viewProjection, kPlanarShadowColor, groundHeight);
   glFrontFace(kFrontWinding);
   glDisable(GL_CULL_FACE);
-  planar_.use();
+  use(planar_, Vec4(towardsSun_, 0));
   for (int kind = 0; kind < PrimitiveMeshes::kShapeCount; ++kind)
     calls += drawList(kind, uncachedFirst_[kind], batches.uncachedCasters[kind]);
   glEnable(GL_CULL_FACE);
@@ -177,7 +190,8 @@ size_t GlMeshPass::drawUncachedShadows(const MeshBatches& batches, GlGroundShado
 
 size_t GlMeshPass::drawPlanarShadows(const MeshBatches& batches, const MeshPassView& view, const SceneLight& light,
                                      float groundHeight, GlGroundShadows* cache) {
-  planar_.use();
+  towardsSun_ = light.sunDirection;
+  use(planar_, Vec4(towardsSun_, 0));
   glUniformMatrix4fv(planar_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniform3fv(planar_.uniform("uSunDirection"), 1, glm::value_ptr(light.sunDirection));
   glUniform1f(planar_.uniform("uGroundHeight"), groundHeight);

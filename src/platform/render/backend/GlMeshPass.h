@@ -45,7 +45,7 @@ class GlMeshPass {
   void setInstancing(bool instanced) { instancing_ = instanced; }
 
   void upload(const MeshBatches& batches);  // once a frame, before the passes
-  size_t drawDepth(const MeshBatches& batches, const Mat4& lightViewProjection);
+  size_t drawDepth(const MeshBatches& batches, const Mat4& lightViewProjection, Vec3 towardsSun);
   size_t drawOpaque(const MeshBatches& batches, const MeshPassView& view, const SceneLight& light);
   // With `cache` (and batches gathered with still casters tracked), the
   // cached still shadows are drawn and only the casters they lack flattened.
@@ -62,6 +62,10 @@ class GlMeshPass {
                              float groundHeight);
   size_t drawDetailRuns(const MeshBatches& batches, int kind, int detail);
   GlProgram& useLit(int detail, const MeshPassView& view, const SceneLight& light);
+  // Puts a mesh program in use with the viewer its facing halves turn to: a
+  // point (w 1) or a direction towards it (w 0).
+  void use(GlProgram& program, Vec4 facingFrom);
+  void setFacing(int kind) const;
 
   GlMeshLibrary meshes_;
   GlProgram lit_[kDetailVariants][2];  // [detail][sun depth map sampled]
@@ -71,6 +75,8 @@ class GlMeshPass {
   size_t blendedFirst_[PrimitiveMeshes::kShapeCount] = {};
   size_t uncachedFirst_[PrimitiveMeshes::kShapeCount] = {};
   bool instancing_ = true;
+  GlProgram* drawing_ = nullptr;  // the mesh program in use
+  Vec3 towardsSun_{0, 1, 0};      // the sun the flattened shadows' halves face
 };
 
 }  // namespace ww::gl

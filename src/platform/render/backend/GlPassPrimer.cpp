@@ -71,7 +71,7 @@ void GlPassPrimer::primeMeshes(PrimedPasses& passes, const PrimingView& view, in
     passes.meshes.upload(batches);
     MeshPassView meshView = view.meshes;
     if (view.shadows == ShadowMode::mapped && passes.shadowMap.beginDepthPass()) {
-      passes.meshes.drawDepth(batches, view.meshes.viewProjection);
+      passes.meshes.drawDepth(batches, view.meshes.viewProjection, view.light.sunDirection);
       view.bindScene();
       meshView.mappedShadows = true;
     }

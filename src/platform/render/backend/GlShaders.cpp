@@ -6,6 +6,31 @@
 
 namespace ww::gl::shaders {
 
+// Half shapes turned to face the viewer: uFacing 1 turns the mesh's +y pole
+// towards uFacingFrom, a point (w 1, the eye) or a direction (w 0, the sun),
+// as seen in the mesh's own space (the placement's inverse, by its cofactor
+// rows), so the half holds the part of the whole shape the viewer can see.
+// meshPosition and meshNormal are the vertex after that turn.
+#define WW_FACING_HALVES                                                       \
+  "uniform float uFacing;\n"                                                   \
+  "uniform vec4 uFacingFrom;\n"                                                \
+  "vec3 meshPosition, meshNormal;\n"                                           \
+  "void orientMesh() {\n"                                                      \
+  "  meshPosition = aPosition;\n"                                              \
+  "  meshNormal = aNormal;\n"                                                  \
+  "  if (uFacing < 0.5) return;\n"                                             \
+  "  vec3 c0 = vec3(aRow0.x, aRow1.x, aRow2.x);\n"                             \
+  "  vec3 c1 = vec3(aRow0.y, aRow1.y, aRow2.y);\n"                             \
+  "  vec3 c2 = vec3(aRow0.z, aRow1.z, aRow2.z);\n"                             \
+  "  vec3 v = uFacingFrom.xyz - uFacingFrom.w * vec3(aRow0.w, aRow1.w, aRow2.w);\n" \
+  "  vec3 pole = vec3(dot(cross(c1, c2), v), dot(cross(c2, c0), v), dot(cross(c0, c1), v));\n" \
+  "  pole = normalize(pole * sign(dot(c0, cross(c1, c2))));\n"                 \
+  "  vec3 side = normalize(cross(abs(pole.y) < 0.9 ? vec3(0, 1, 0) : vec3(1, 0, 0), pole));\n" \
+  "  mat3 turn = mat3(side, pole, cross(side, pole));\n"                       \
+  "  meshPosition = turn * aPosition;\n"                                       \
+  "  meshNormal = turn * aNormal;\n"                                           \
+  "}\n"
+
 #define WW_MESH_INPUTS                              \
   "layout(location = 0) in vec3 aPosition;\n"       \
   "layout(location = 1) in vec3 aNormal;\n"         \
@@ -18,7 +43,8 @@ namespace ww::gl::shaders {
   "vec3 placed(vec3 p) {\n"                         \
   "  vec4 h = vec4(p, 1.0);\n"                      \
   "  return vec3(dot(aRow0, h), dot(aRow1, h), dot(aRow2, h));\n" \
-  "}\n"
+  "}\n"                                             \
+  WW_FACING_HALVES
 
 // Built once per variant, after "#version 300 es" and two defines: DETAIL
 // (0 plain, 1 windows, 2 stripes, 3 whichever the instance names) and MAPPED
@@ -66,13 +92,14 @@ flat out float vDetail;
 #endif
 
 void main() {
+  orientMesh();
   vec3 c0 = vec3(aRow0.x, aRow1.x, aRow2.x);
   vec3 c1 = vec3(aRow0.y, aRow1.y, aRow2.y);
   vec3 c2 = vec3(aRow0.z, aRow1.z, aRow2.z);
-  vec3 n = aNormal.x * cross(c1, c2) + aNormal.y * cross(c2, c0) + aNormal.z * cross(c0, c1);
+  vec3 n = meshNormal.x * cross(c1, c2) + meshNormal.y * cross(c2, c0) + meshNormal.z * cross(c0, c1);
   float handedness = dot(c0, cross(c1, c2)) < 0.0 ? -1.0 : 1.0;
   n = normalize(n * handedness);
-  vec3 world = placed(aPosition);
+  vec3 world = placed(meshPosition);
   vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
   vec3 sun = uSunColor * max(dot(n, uSunDirection), 0.0);
 #if DETAIL == 0
@@ -239,7 +266,8 @@ uniform mat4 uViewProjection;
 uniform vec3 uSunDirection;
 uniform float uGroundHeight;
 void main() {
-  vec3 world = placed(aPosition);
+  orientMesh();
+  vec3 world = placed(meshPosition);
   float above = max(world.y - uGroundHeight, 0.0);
   vec3 onGround = world - uSunDirection * (above / max(uSunDirection.y, 0.2));
   onGround.y = uGroundHeight;
@@ -266,7 +294,10 @@ const char* const kDepthVertex = "#version 300 es\n"
     WW_MESH_INPUTS
     R"glsl(
 uniform mat4 uLightViewProjection;
-void main() { gl_Position = uLightViewProjection * vec4(placed(aPosition), 1.0); }
+void main() {
+  orientMesh();
+  gl_Position = uLightViewProjection * vec4(placed(meshPosition), 1.0);
+}
 )glsl";
 
 const char* const kDepthFragment = R"glsl(#version 300 es
@@ -427,5 +458,6 @@ void main() { fragColor = texture(uScene, vUv); }
 )glsl";
 
 #undef WW_MESH_INPUTS
+#undef WW_FACING_HALVES
 
 }  // namespace ww::gl::shaders

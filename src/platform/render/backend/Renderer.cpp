@@ -470,7 +470,7 @@ gl::MeshPassView Renderer::Backend::shadowPass(gl::MeshPassView view) {
   const Mat4 lightProjection = glm::ortho(-extent, extent, -extent, extent, 1.0f, 900.0f);
   const Mat4 lightViewProjection = lightProjection * lightView;
   if (!shadowMap.beginDepthPass()) return view;
-  stats.drawCalls += meshPass.drawDepth(batches, lightViewProjection);
+  stats.drawCalls += meshPass.drawDepth(batches, lightViewProjection, light.sunDirection);
   const Mat4 toTexture = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
   view.mappedShadows = true;
   view.shadowMatrix = toTexture * lightViewProjection;
