@@ -23,15 +23,6 @@ constexpr float kPi = 3.14159265358979f;
 // each is drawn (12 and 3 pixels wide of Medium's 612).
 constexpr int kFineSegments = 16, kCoarseSegments = 8, kSpeckSegments = 4;
 
-// The fine sphere: rings of kFineSegments vertices between the poles,
-// evenly spaced; the small spheres' cuts are halves (buildFacingHalfSphere).
-std::vector<float> evenRings(int ringCount) {
-  std::vector<float> polar;
-  for (int ring = 1; ring < ringCount; ++ring)
-    polar.push_back(kPi * static_cast<float>(ring) / static_cast<float>(ringCount));
-  return polar;
-}
-
 std::vector<float> ringsAtDegrees(std::initializer_list<float> degrees) {
   std::vector<float> polar;
   for (float d : degrees) polar.push_back(d * kPi / 180);
@@ -75,16 +66,14 @@ class ShapeBuilder {
   }
 
   int segments() const { return segments_; }
-  Vec3 positionOf(uint16_t index) const { return mesh_.vertices[index].position; }
 
   // segments() vertices round a circle, returning the first; nothing on
   // these shapes changes across the seam, so its vertices are shared.
-  // `turn` starts the ring that many steps round (half a step staggers it).
   template <class NormalAt>
-  uint16_t ringVertices(float y, float radius, NormalAt normalAt, float turn = 0) {
+  uint16_t ringVertices(float y, float radius, NormalAt normalAt) {
     const uint16_t first = static_cast<uint16_t>(mesh_.vertices.size());
     for (int i = 0; i < segments_; ++i) {
-      const float angle = 2 * kPi * (static_cast<float>(i) + turn) / static_cast<float>(segments_);
+      const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments_);
       const Vec3 p(std::cos(angle) * radius, y, std::sin(angle) * radius);
       vertex(p, normalAt(p));
     }
@@ -155,16 +144,17 @@ MeshData buildCone(int segmentCount) {
   return b.take();
 }
 
-// Ring i's vertex k at turn 0.5 sits between ring i-1's vertices k and k+1
-// (turn 0): the band between them is a strip, each triangle having two
-// corners on one ring and one on the other.
-MeshData buildSphere(const std::vector<float>& polar) {
+// The fine sphere: rings of kFineSegments vertices evenly spaced between the poles.
+MeshData buildSphere(int ringCount) {
   ShapeBuilder b(kFineSegments);
-  const int segments = b.segments(), ringCount = static_cast<int>(polar.size()) + 1;
+  const int segments = b.segments();
   auto outwards = [](Vec3 p) { return p; };
   const uint16_t top = b.vertex({0, 0.5f, 0}, {0, 1, 0});
   std::vector<uint16_t> rings;  // the rings between the poles, top down
-  for (float angle : polar) rings.push_back(b.ringVertices(0.5f * std::cos(angle), 0.5f * std::sin(angle), outwards));
+  for (int ring = 1; ring < ringCount; ++ring) {
+    const float polar = kPi * static_cast<float>(ring) / static_cast<float>(ringCount);
+    rings.push_back(b.ringVertices(0.5f * std::cos(polar), 0.5f * std::sin(polar), outwards));
+  }
   const uint16_t bottom = b.vertex({0, -0.5f, 0}, {0, -1, 0});
   for (int band = 0; band < ringCount; ++band) {
     for (int i = 0; i < segments; ++i) {
@@ -196,7 +186,7 @@ MeshData buildFacingHalfSphere(int segments, const std::vector<float>& polar) {
   auto outwards = [](Vec3 p) { return p; };
   const uint16_t top = b.vertex({0, 0.5f, 0}, {0, 1, 0});
   std::vector<uint16_t> rings;
-  for (float angle : polar) rings.push_back(b.ringVertices(0.5f * std::cos(angle), 0.5f * std::sin(angle), outwards, 0));
+  for (float angle : polar) rings.push_back(b.ringVertices(0.5f * std::cos(angle), 0.5f * std::sin(angle), outwards));
   for (int i = 0; i < segments; ++i) {
     const float azimuth = 2 * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(segments);
     const Vec3 around(std::cos(azimuth), 0, std::sin(azimuth));
@@ -236,7 +226,7 @@ MeshData PrimitiveMeshes::build(MeshKind kind) {
     case MeshKind::box: return buildBox();
     case MeshKind::cylinder: return buildCylinder(kFineSegments);
     case MeshKind::cone: return buildCone(kFineSegments);
-    case MeshKind::sphere: return buildSphere(evenRings(10));
+    case MeshKind::sphere: return buildSphere(10);
     case MeshKind::roofPrism: return buildRoofPrism();
     case MeshKind::plane: return buildPlane();
   }

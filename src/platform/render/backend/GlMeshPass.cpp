@@ -176,12 +176,12 @@ size_t GlMeshPass::drawOpaque(const MeshBatches& batches, const MeshPassView& vi
 // cull. The uncached list does not keep the mirrored placements apart, so it
 // is drawn unculled (the stencil keeps the layer single).
 size_t GlMeshPass::drawUncachedShadows(const MeshBatches& batches, GlGroundShadows& cache, const MeshPassView& view,
-                                       float groundHeight) {
+                                       Vec3 towardsSun, float groundHeight) {
   glFrontFace(kMirroredFrontWinding);
   size_t calls = cache.draw(view.viewProjection, kPlanarShadowColor, groundHeight);
   glFrontFace(kFrontWinding);
   glDisable(GL_CULL_FACE);
-  use(planar_, Vec4(towardsSun_, 0));
+  use(planar_, Vec4(towardsSun, 0));  // back from the cache's own program
   for (int kind = 0; kind < PrimitiveMeshes::kShapeCount; ++kind)
     calls += drawList(kind, uncachedFirst_[kind], batches.uncachedCasters[kind]);
   glEnable(GL_CULL_FACE);
@@ -190,8 +190,7 @@ size_t GlMeshPass::drawUncachedShadows(const MeshBatches& batches, GlGroundShado
 
 size_t GlMeshPass::drawPlanarShadows(const MeshBatches& batches, const MeshPassView& view, const SceneLight& light,
                                      float groundHeight, GlGroundShadows* cache) {
-  towardsSun_ = light.sunDirection;
-  use(planar_, Vec4(towardsSun_, 0));
+  use(planar_, Vec4(light.sunDirection, 0));
   glUniformMatrix4fv(planar_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
   glUniform3fv(planar_.uniform("uSunDirection"), 1, glm::value_ptr(light.sunDirection));
   glUniform1f(planar_.uniform("uGroundHeight"), groundHeight);
@@ -213,7 +212,7 @@ size_t GlMeshPass::drawPlanarShadows(const MeshBatches& batches, const MeshPassV
   glPolygonOffset(-1.0f, -2.0f);
   size_t calls = 0;
   const bool cached = cache && batches.casterCacheUsed;
-  if (cached) calls = drawUncachedShadows(batches, *cache, view, groundHeight);
+  if (cached) calls = drawUncachedShadows(batches, *cache, view, light.sunDirection, groundHeight);
   for (int kind = 0; !cached && kind < PrimitiveMeshes::kShapeCount; ++kind) {
     const OpaqueBatch& batch = batches.opaque[kind];
     glFrontFace(kFrontWinding);

@@ -59,7 +59,7 @@ class GlMeshPass {
   size_t drawRange(const MeshBatches& batches, int kind, bool blended, size_t begin, size_t end) const;
   size_t drawList(int kind, size_t first, const std::vector<MeshInstance>& list) const;
   size_t drawUncachedShadows(const MeshBatches& batches, GlGroundShadows& cache, const MeshPassView& view,
-                             float groundHeight);
+                             Vec3 towardsSun, float groundHeight);
   size_t drawDetailRuns(const MeshBatches& batches, int kind, int detail);
   GlProgram& useLit(int detail, const MeshPassView& view, const SceneLight& light);
   // Puts a mesh program in use with the viewer its facing halves turn to: a
@@ -76,7 +76,6 @@ class GlMeshPass {
   size_t uncachedFirst_[PrimitiveMeshes::kShapeCount] = {};
   bool instancing_ = true;
   GlProgram* drawing_ = nullptr;  // the mesh program in use
-  Vec3 towardsSun_{0, 1, 0};      // the sun the flattened shadows' halves face
 };
 
 }  // namespace ww::gl
