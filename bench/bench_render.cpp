@@ -85,7 +85,8 @@ struct Path {
   std::string key;     // its name for --paths
   double medianMs = 0;
   double cpuMsPerFrame = 0;  // the process's CPU time (every driver thread), per frame
-  double threadMsPerFrame = 0;  // the drawing thread's alone (with the game's tick)
+  double threadMsPerFrame = 0;  // the calling thread's alone (with the game's tick)
+  double sceneThreadMsPerFrame = 0;  // the scene's own thread, where it has one
   double drawCalls = 0;
   size_t meshes = 0;
   double particles = 0;      // drawn per frame, on average
@@ -168,7 +169,7 @@ struct Stage {
       std::fprintf(stderr, "bench_render: %s\n", error.c_str());
       return false;
     }
-    renderer = std::make_unique<Renderer>();
+    renderer = std::make_unique<Renderer>([this] { return window->openSharedContext(); });
     if (!renderer->ready()) {
       std::fprintf(stderr, "bench_render: %s\n", renderer->error().c_str());
       return false;
@@ -247,7 +248,7 @@ Stage* g_stage = nullptr;
 // What one path gathers over the rounds.
 struct PathSamples {
   std::vector<double> frameMs;
-  double cpuMs = 0, threadMs = 0, calls = 0, particles = 0, cacheDraws = 0, cacheMs = 0;
+  double cpuMs = 0, threadMs = 0, sceneThreadMs = 0, calls = 0, particles = 0, cacheDraws = 0, cacheMs = 0;
   std::vector<double> passLanes[kLanes];
 };
 
@@ -264,6 +265,7 @@ void takeRound(Stage& stage, Path& path, PathSamples& samples) {
   for (int i = 0; i < kFramesPerRound; ++i) {
     samples.frameMs.push_back(stage.frameMs());
     samples.calls += static_cast<double>(stage.renderer->stats().drawCalls);
+    samples.sceneThreadMs += stage.renderer->stats().sceneThreadCpuMs;
     samples.particles += static_cast<double>(stage.renderer->stats().particles);
     samples.cacheDraws += stage.renderer->stats().shadowCacheDrawn ? 1 : 0;
     samples.cacheMs += stage.renderer->stats().shadowCacheCpuMs;
@@ -290,6 +292,7 @@ void summarise(Path& path, const PathSamples& samples) {
   path.medianMs = median(samples.frameMs);
   path.cpuMsPerFrame = samples.cpuMs / frames;
   path.threadMsPerFrame = samples.threadMs / frames;
+  path.sceneThreadMsPerFrame = samples.sceneThreadMs / frames;
   path.drawCalls = samples.calls / frames;
   path.particles = samples.particles / frames;
   path.cacheDraws = 100 * samples.cacheDraws / frames;
@@ -349,14 +352,14 @@ void printFrames() {
   if (!floor || floor->medianMs <= 0) return;
   std::printf("\n%s at 1280x720, %d frames a path in %d interleaved rounds; ratios against the floor of this run\n",
               g_wantedScene.c_str(), g_rounds * kFramesPerRound, g_rounds);
-  std::printf("  %-30s %9s %8s %13s %10s %11s %7s %14s\n", "path", "median ms", "x floor", "CPU ms/frame",
-              "drawing", "draw calls", "meshes", "shadow cache");
+  std::printf("  %-30s %9s %8s %13s %7s %7s %11s %7s %14s\n", "path", "median ms", "x floor", "CPU ms/frame",
+              "loop", "scene", "draw calls", "meshes", "shadow cache");
   for (const Path& p : g_paths)
-    std::printf("  %-30s %9.2f %8.2f %13.1f %10.1f %11.0f %7zu %5.1f%% %4.1fms\n", p.label.c_str(), p.medianMs,
-                p.medianMs / floor->medianMs, p.cpuMsPerFrame, p.threadMsPerFrame, p.drawCalls, p.meshes, p.cacheDraws,
-                p.cacheMs);
-  std::printf("  (drawing: the drawing thread's CPU per frame, the tick included; the rest of the CPU is the driver's "
-              "pixel threads)\n");
+    std::printf("  %-30s %9.2f %8.2f %13.1f %7.1f %7.1f %11.0f %7zu %5.1f%% %4.1fms\n", p.label.c_str(), p.medianMs,
+                p.medianMs / floor->medianMs, p.cpuMsPerFrame, p.threadMsPerFrame, p.sceneThreadMsPerFrame, p.drawCalls,
+                p.meshes, p.cacheDraws, p.cacheMs);
+  std::printf("  (loop: the loop's thread's CPU per frame, the tick included; scene: the scene's own drawing thread's, "
+              "on a software rasteriser; the rest of the CPU is the driver's pixel threads)\n");
   std::printf("  (shadow cache: the share of frames that built the still casters' shadows again, and the CPU's time "
               "for each)\n");
   const Path* medium = findPath("Medium");

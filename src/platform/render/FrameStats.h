@@ -32,6 +32,7 @@ struct FrameStats {
   bool shadowCacheDrawn = false;  // the still casters' ground shadows were built again this frame
   double shadowCacheCpuMs = 0;    // what building their outlines took the CPU (the upload left out)
   double gatherCpuMs = 0;     // the CPU's grouping of meshes and particles, timed every frame (no GPU wait)
+  double sceneThreadCpuMs = 0;  // the scene's own thread, for the scene shown (zero without one)
   PassTimes passes;
 };
 

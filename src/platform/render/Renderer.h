@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/render/DrawingContext.h"
 #include "platform/render/FrameStats.h"
 #include "platform/render/QualityProfile.h"
 
@@ -28,7 +29,10 @@ struct RenderFrame {
 
 class Renderer {
  public:
-  Renderer();   // hands the GPU side to the driver; check ready()
+  // Hands the GPU side to the driver; check ready(). On a software
+  // rasteriser the scene is drawn on a thread of its own, in a context the
+  // maker gives (sharing the caller's), when it gives one.
+  explicit Renderer(const DrawingContextMaker& makeSceneContext = {});
   ~Renderer();  // leaves any followed quality event
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -62,14 +66,15 @@ class Renderer {
   // while the driver still draws the last one (the window's loop: tick,
   // prepare, show the frame before, draw). prepare() reads the engine and
   // does the CPU's part: what is seen and how it is grouped, the UI's
-  // triangles. draw() hands that to the GPU and starts it drawing, without
-  // waiting; it reads nothing of the engine. render() is the two in a row.
+  // triangles; with a scene thread it then hands the scene to it, to be
+  // drawn while the caller goes on. draw() hands the rest to the GPU and
+  // starts it drawing, without waiting; it reads nothing of the engine.
   void prepare(const Engine& engine, const RenderFrame& frame);
   void draw();
   // On a software rasteriser (which makes the scene's stretch wait for its
   // drawing) draw() shows the view prepared the frame before under this
-  // frame's UI, and draws this frame's view for the next; elsewhere, and
-  // after a scene load, camera change or resize, each frame is its own.
+  // frame's UI, while this frame's view is drawn for the next; elsewhere,
+  // and after a scene load, camera change or resize, each frame is its own.
   // showLatest() puts the view drawn last on the window (before a picture
   // is read back, or at the end of a run). render() is all three in a row.
   void showLatest();

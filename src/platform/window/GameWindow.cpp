@@ -55,7 +55,7 @@ GameWindow::~GameWindow() {
 bool GameWindow::open(const WindowConfig& config, std::string& error) {
   window_ = Window::open(config, error);
   if (!window_) return false;
-  renderer_ = std::make_unique<Renderer>();
+  renderer_ = std::make_unique<Renderer>([window = window_.get()] { return window->openSharedContext(); });
   renderer_->setQualityLevel(app_.qualityLevel());
   renderer_->followQualityLevel(app_.qualityLevelChanged);
   input_ = std::make_unique<InputRouter>(engine_, joystick_);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/DrawingContext.h"
 #include "platform/window/WindowListener.h"
 
 namespace ww {
@@ -32,6 +33,9 @@ class Window {
   void pollEvents();                 // delivers what happened since the last call
   void waitEvents(double seconds);   // the same, sleeping until something happens or time runs out
   void swapBuffers();
+  // A hidden context sharing this one's objects (null in the browser, or if
+  // the driver will not make one); it must go before the window does.
+  std::unique_ptr<DrawingContext> openSharedContext();
 
   bool closeRequested() const;
   void requestClose();

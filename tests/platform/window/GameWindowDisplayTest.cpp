@@ -240,6 +240,41 @@ TEST_F(GameWindowDisplay, AViewDrawnAheadNeverStandsInForAnotherFrames) {
   EXPECT_EQ(rgba[middle], 0);
 }
 
+// On a software rasteriser each scene is drawn on a thread and context of
+// its own, into targets the window's context stretches: the picture is the
+// one a renderer drawing everything on the window's thread makes, pixel for
+// pixel, shadow cache and all (both draw long enough for it to settle).
+TEST_F(GameWindowDisplay, ASceneDrawnOnItsOwnThreadIsTheOneDrawnOnTheWindowsThread) {
+  if (!haveDisplay()) {
+    EXPECT_EQ(rerunUnderVirtualDisplay(), 0) << "the run under xvfb-run failed (xvfb and xauth are needed)";
+    return;
+  }
+  buildScene(60);
+  if (!window.renderer()->drawsOnCpu()) GTEST_SKIP() << "the driver draws on its own: no scene thread";
+  const int w = window.window()->framebufferWidth(), h = window.window()->framebufferHeight();
+  auto picture = [this, w, h](Renderer& renderer) {
+    renderer.setQualityLevel(AppServices::kQualityMedium);
+    for (int frame = 0; frame < 16; ++frame) {
+      renderer.prepare(engine, {w, h, 0.0f, nullptr, nullptr});
+      renderer.draw();
+    }
+    renderer.showLatest();
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    EXPECT_TRUE(renderer.readPixels(rgba, width, height));
+    return rgba;
+  };
+  const std::vector<uint8_t> threaded = picture(*window.renderer());
+  EXPECT_GT(window.renderer()->stats().sceneThreadCpuMs, 0.0) << "the scene was drawn on the window's thread";
+  Renderer oneThread;  // no context to draw the scene in: everything on this thread
+  const std::vector<uint8_t> inOrder = picture(oneThread);
+  EXPECT_EQ(oneThread.stats().sceneThreadCpuMs, 0.0);
+  ASSERT_EQ(threaded.size(), inOrder.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < threaded.size(); ++i) differing += threaded[i] != inOrder[i];
+  EXPECT_EQ(differing, 0u);
+}
+
 // The scene drawn smaller is stretched over the whole window: with nothing on
 // the ground to shade it, each quarter of the Low picture matches High's.
 // Low goes first, so no earlier frame is left in the window to stand in.

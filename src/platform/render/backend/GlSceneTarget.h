@@ -1,11 +1,8 @@
-// Where the 3D scene is drawn when the quality level lowers its resolution:
-// an offscreen colour texture with depth and stencil, stretched onto the
-// window by one window-covering triangle, filtered linearly or taking the
-// nearest scene pixel, before the UI is drawn at full resolution.
+// Where the 3D scene is drawn when it is not drawn straight onto the window
+// (a lower resolution, or a thread of its own): an offscreen colour texture
+// with depth and stencil, which GlStretchPass then draws onto the window
+// before the UI goes over it at full resolution.
 #pragma once
-#include <string>
-
-#include "platform/render/backend/GlProgram.h"
 
 namespace ww::gl {
 
@@ -16,21 +13,14 @@ class GlSceneTarget {
   GlSceneTarget(const GlSceneTarget&) = delete;
   GlSceneTarget& operator=(const GlSceneTarget&) = delete;
 
-  // The stretch's program (its outcome: GlProgram::allLinked()).
-  void build();
   // Makes the target current at that size (re-creating it on a change).
   bool bind(int width, int height);
-  // Stretches it onto the window's framebuffer and makes that current;
-  // `smooth` filters linearly, else each window pixel takes the nearest.
-  void presentTo(int windowWidth, int windowHeight, bool smooth);
+  unsigned colorTexture() const { return color_; }
 
  private:
   void release();
-  GlProgram stretch_;
-  unsigned vertexArray_ = 0;  // no attributes: the triangle's corners come from the vertex index
   unsigned framebuffer_ = 0, color_ = 0, depthStencil_ = 0;
   int width_ = 0, height_ = 0;
-  bool smooth_ = true;  // the texture's filter now
 };
 
 }  // namespace ww::gl

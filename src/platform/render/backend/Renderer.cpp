@@ -1,8 +1,9 @@
 // The frame in two steps. prepare(): the CPU's gather (meshes, particles,
-// shadow outlines, UI), reading the engine. draw(): the GPU passes (sun
-// depth, opaque, ground shadows, blended, particles), the stretch when the
-// scene is drawn smaller, the UI at the window's resolution, then a flush;
-// on a software rasteriser the view is drawn a frame ahead of the window.
+// shadow outlines, UI), reading the engine. draw(): the scene's passes
+// (GlScenePasses), the stretch when the scene is drawn into a target, the UI
+// at the window's resolution, then a flush. On a software rasteriser the
+// scene is drawn on a thread and context of its own, a frame ahead of the
+// window: prepare() hands it over, and draw() shows the one before.
 #include "platform/render/Renderer.h"
 
 #include <GLES3/gl3.h>
@@ -11,11 +12,15 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/JobThread.h"
 #include "platform/input/Joystick.h"
 #include "platform/render/FontFiles.h"
 #include "platform/render/GlyphAtlas.h"
@@ -25,13 +30,10 @@
 #include "platform/render/ShadowHulls.h"
 #include "platform/render/StillCasters.h"
 #include "platform/render/UiBatcher.h"
-#include "platform/render/backend/GlGroundShadows.h"
-#include "platform/render/backend/GlMeshPass.h"
-#include "platform/render/backend/GlParticlePass.h"
 #include "platform/render/backend/GlPassClock.h"
 #include "platform/render/backend/GlPassPrimer.h"
-#include "platform/render/backend/GlSceneTarget.h"
-#include "platform/render/backend/GlShadowMap.h"
+#include "platform/render/backend/GlScenePasses.h"
+#include "platform/render/backend/GlStretchPass.h"
 #include "platform/render/backend/GlUiPass.h"
 #include "platform/render_model/Camera.h"
 #include "platform/render_model/MeshRenderer.h"
@@ -43,10 +45,10 @@ namespace {
 
 constexpr int kAtlasWidth = 2048, kAtlasHeight = 1024;
 constexpr Color kNoCameraBackground{0.08f, 0.09f, 0.12f, 1};
-constexpr float kGroundHeight = 0.02f;
+constexpr float kGroundHeight = gl::GlScenePasses::kGroundHeight;
+constexpr int kShadowMapUnit = 1;
 constexpr float kFogFarthest = 420.0f;
 constexpr float kFogStartShare = 0.3f;
-constexpr int kShadowMapUnit = 1;
 // The still casters' shadows are cached for a square of ground this far
 // each way from where it was centred (all of City, most of MegaCity), centred
 // again (on a grid, so small moves keep it) once the camera's focus strays
@@ -77,10 +79,12 @@ constexpr bool kPrimePasses = true;
 #else
 constexpr bool kPrimePasses = false;
 #endif
-// A software rasteriser makes the stretch's read of the scene wait, on the
-// drawing thread, until the scene is drawn. On one the scene is drawn a
-// frame ahead of the window (the renderer names, as GL_RENDERER gives them).
-// A browser's WebGL queues its commands without waiting, so never there.
+// A software rasteriser draws on the calling thread's CPU (the vertices,
+// each triangle's setup) and makes the stretch's read of the scene, and the
+// swap, wait until the scene is drawn. On one the scene is drawn a frame
+// ahead of the window, on a thread of its own (the renderer names, as
+// GL_RENDERER gives them). A browser's WebGL queues its commands without
+// waiting, and has one thread: never there.
 constexpr const char* kSoftwareRasterisers[] = {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"};
 #ifdef __EMSCRIPTEN__
 constexpr bool kSceneAheadPossible = false;
@@ -153,23 +157,36 @@ Vec3 shadowFocus(const Camera& camera) {
   return player ? player->transform().position() : viewFocus(camera);
 }
 
+void addPassTimes(PassTimes& into, const PassTimes& from) {
+  into.clearMs += from.clearMs;
+  into.gatherMs += from.gatherMs;
+  into.shadowMs += from.shadowMs;
+  into.opaqueMs += from.opaqueMs;
+  into.blendedMs += from.blendedMs;
+  into.particlesMs += from.particlesMs;
+  into.stretchMs += from.stretchMs;
+  into.uiMs += from.uiMs;
+}
+
 }  // namespace
 
 struct Renderer::Backend {
   // The programs go to the driver here and are asked about at the first
   // ready() or frame, so a browser's GPU process compiles them while the game
-  // goes on starting (the font, the first scene). The scene target sets a
-  // uniform as it is built, which waits for what is queued before it: it goes first.
-  Backend() : glyphs(atlas), icons(atlas), ui(atlas, glyphs, icons) {
+  // goes on starting (the font, the first scene). The stretch sets a uniform
+  // as it is built, which waits for what is queued before it: it goes first.
+  // On a software rasteriser the scene's passes are made on the scene's own
+  // thread and context, when the window gives one.
+  explicit Backend(const DrawingContextMaker& makeContext) : glyphs(atlas), icons(atlas), ui(atlas, glyphs, icons) {
     sceneAhead = softwareRasteriser();
-    for (gl::GlSceneTarget& target : sceneTargets) target.build();
-    meshPass.build();
-    particlePass.build();
+    stretch.build();
     uiPass.build();
-    groundShadows.build();
+    if (sceneAhead && makeContext) startSceneThread(makeContext);
+    if (!passes) passes = std::make_unique<gl::GlScenePasses>();
     glFlush();
     glyphs.load(FontFiles::regular(), FontFiles::bold());
   }
+  ~Backend();
 
   // How the programs came out, asked once (waiting for the driver if need be).
   bool finishBuild() {
@@ -180,38 +197,41 @@ struct Renderer::Backend {
     return built;
   }
 
-  // What prepare() found and draw() hands to the GPU: everything the passes
-  // take beyond the batches, so draw() reads nothing of the engine.
+  // What prepare() found beyond the scene: whether and how draw() draws.
   struct PreparedFrame {
     bool drawable = false;      // built, and a window to draw into
-    uint64_t camera = 0;        // which camera's view (Camera::made())
     bool scene = false;         // a camera's view (else the clear and the UI only)
-    bool scaled = false;        // the view is drawn smaller, then stretched
-    int sceneWidth = 0, sceneHeight = 0;
-    Color background = kNoCameraBackground;
-    gl::MeshPassView view;
-    gl::ParticleView particleView;
-    Vec3 shadowEye{0.0f}, shadowFocus{0.0f};  // where the sun's depth map centres (High)
+    bool scaled = false;        // the view is drawn into a target, then stretched
+  };
+  // A scene handed to the scene's thread: which frame holds it, and which
+  // target it is drawn into.
+  struct DrawnScene {
+    bool held = false;
+    int frame = 0, target = 0;
   };
 
+  void startSceneThread(const DrawingContextMaker& makeContext);
+  bool threaded() const { return sceneThread != nullptr; }
+  void waitForSceneThread() {
+    if (threaded()) sceneThread->wait();
+  }
   void prepare(const Engine& engine, const RenderFrame& frame);
   void prepareScene(const Engine& engine, const Camera& camera, float seconds);
   void prepareUi(const Engine& engine, const RenderFrame& frame);
+  void handOverScene();
+  void drawSceneJob(int frame, int target);
   void draw();
   void drawInOrder();
-  void drawSceneAhead();
-  void clearScene();
-  void composeWindow(gl::GlSceneTarget& scene);
+  void drawThreaded();
+  void showScene(const DrawnScene& scene, bool counted);
+  void clearWindow();
+  void drawUiAndFlush();
   void showLatest();
   bool heldSceneMatches() const;
-  gl::GlSceneTarget& targetDrawn() { return sceneTargets[drawnTarget]; }
-  void sceneDrawnInto();
-  void drawScene();
-  gl::MeshPassView shadowPass(gl::MeshPassView view);
   GroundRegion cacheRegion(const Camera& camera) const;
   bool rebuildShadowCache();
-  void bindScene(int sceneWidth, int sceneHeight);
   void primeNextPass(int sceneWidth, int sceneHeight);
+  gl::SceneFrame& preparing() { return frames[preparingFrame]; }
 
   AtlasImage atlas{kAtlasWidth, kAtlasHeight};
   GlyphAtlas glyphs;
@@ -220,46 +240,104 @@ struct Renderer::Backend {
   UiBatch uiBatch;
   UiDrawList drawList;
   MeshBatcher meshBatcher;
-  MeshBatches batches;
   ParticleBatcher particleBatcher;
-  ParticleFrame particles;
-  gl::GlMeshPass meshPass;
-  gl::GlParticlePass particlePass;
   gl::GlUiPass uiPass;
-  // The scene's targets: the first, and on a software rasteriser the second
-  // the next frame's scene goes into while the first is stretched.
-  gl::GlSceneTarget sceneTargets[2];
-  int drawnTarget = 0;        // where this frame's scene goes
-  bool sceneAhead = false;    // draws each scene a frame ahead of the window
+  gl::GlStretchPass stretch;
+  std::unique_ptr<gl::GlScenePasses> passes;
+  // The scene's thread, its context, and the fences each target's drawing
+  // ends at (made there, waited for here) and each target's stretch ends at
+  // (made here, waited for there before the target is drawn into again).
+  std::unique_ptr<DrawingContext> sceneContext;
+  std::unique_ptr<JobThread> sceneThread;
+  GLsync sceneDone[2] = {nullptr, nullptr};
+  GLsync stretchDone[2] = {nullptr, nullptr};
+  // Two frames take turns: one being prepared while the scene's thread draws the other.
+  gl::SceneFrame frames[2];
+  int preparingFrame = 0;
+  int nextTarget = 0;          // where the next scene handed over is drawn
+  bool sceneAhead = false;     // a software rasteriser: each scene drawn a frame ahead of the window
   bool sceneAheadAllowed = true;
-  // The scene drawn last into the other target, waiting to be shown: for
-  // which camera and at what size.
-  struct HeldScene {
-    bool held = false;
-    uint64_t camera = 0;
-    int width = 0, height = 0;
-  } heldScene;
-  bool windowBehind = false;  // the window shows the scene before the one drawn last
-  gl::GlShadowMap shadowMap;
-  gl::GlGroundShadows groundShadows;
+  DrawnScene handed;           // the scene prepare() handed over this frame
+  DrawnScene held;             // the scene drawn before it, waiting to be shown
+  bool windowBehind = false;   // the window shows the scene before the one drawn last
   gl::GlPassPrimer primer;
   int framesRendered = 0;
   StillCasters stillCasters;
   StillCasters::KindLists cachedCasters;
   ShadowHulls shadowHulls;
-  ShadowGeometry stillShadows;
+  // The cache's outlines, built into one while a scene being drawn may read the other.
+  ShadowGeometry stillShadows[2];
+  int latestShadows = 0;
+  bool stillShadowsOwed = false;  // built again since a scene drawn last took them
   int framesSinceCacheDrawn = 0;
   gl::SceneLight light = daylight();
   gl::GlPassClock clock;
   QualityProfile quality = QualityProfile::forLevel(1);
   FrameStats stats;
   PreparedFrame prepared;
-  bool shadowUploadOwed = false;  // the cached ground shadows were built again since draw() last uploaded them
   std::string error;
   bool asked = false, built = false;
-  bool scaledTarget = false;
   int width = 0, height = 0;
 };
+
+// ---- the scene's thread -----------------------------------------------------
+
+void Renderer::Backend::startSceneThread(const DrawingContextMaker& makeContext) {
+  sceneContext = makeContext();
+  if (!sceneContext) return;
+  sceneThread = std::make_unique<JobThread>();
+  sceneThread->start([this] {
+    sceneContext->makeCurrent();
+    passes = std::make_unique<gl::GlScenePasses>();
+    glFlush();
+  });
+  sceneThread->wait();
+}
+
+Renderer::Backend::~Backend() {
+  if (!threaded()) return;
+  sceneThread->wait();
+  for (GLsync& fence : stretchDone)
+    if (fence) glDeleteSync(std::exchange(fence, nullptr));
+  sceneThread->start([this] {  // the passes' objects go with the context that made them
+    for (GLsync& fence : sceneDone)
+      if (fence) glDeleteSync(std::exchange(fence, nullptr));
+    passes.reset();
+    glFinish();
+    sceneContext->release();
+  });
+  sceneThread.reset();  // waits for that job
+}
+
+namespace {
+
+double threadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void waitFor(GLsync& fence) {
+  if (!fence) return;
+  while (glClientWaitSync(fence, 0, 1000000000u) == GL_TIMEOUT_EXPIRED) {
+  }
+  glDeleteSync(std::exchange(fence, nullptr));
+}
+
+}  // namespace
+
+// On the scene's thread: once the window's last stretch of the target is
+// done with it, the frame's scene is drawn into it and a fence put after.
+void Renderer::Backend::drawSceneJob(int frame, int target) {
+  const double cpuBefore = threadCpuMs();
+  waitFor(stretchDone[target]);
+  if (sceneDone[target]) glDeleteSync(std::exchange(sceneDone[target], nullptr));  // a scene never shown
+  clock.start();
+  passes->draw(frames[frame], &passes->targets[target], light, clock);
+  sceneDone[target] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  frames[frame].threadCpuMs = threadCpuMs() - cpuBefore;
+}
 
 // ---- the CPU's part: read the engine, no GL ---------------------------------
 
@@ -270,30 +348,44 @@ void Renderer::Backend::prepare(const Engine& engine, const RenderFrame& frame) 
   height = frame.height;
   if (!finishBuild() || width <= 0 || height <= 0) return;
   prepared.drawable = true;
-  prepared.sceneWidth = std::max(1, static_cast<int>(std::lround(width * quality.resolutionScale)));
-  prepared.sceneHeight = std::max(1, static_cast<int>(std::lround(height * quality.resolutionScale)));
+  gl::SceneFrame& scene = preparing();
+  scene.width = std::max(1, static_cast<int>(std::lround(width * quality.resolutionScale)));
+  scene.height = std::max(1, static_cast<int>(std::lround(height * quality.resolutionScale)));
   const Camera* camera = Camera::active(engine);
-  // Without a camera there is no scene to draw smaller: the clear goes straight to the window.
-  prepared.scaled = camera && (prepared.sceneWidth != width || prepared.sceneHeight != height);
+  // Without a camera there is no scene to draw smaller: the clear goes
+  // straight to the window. A scene drawn on its own thread always goes
+  // into a target, at the window's size if need be.
+  prepared.scaled = camera && (threaded() || scene.width != width || scene.height != height);
   if (camera) {
     prepared.scene = true;
-    prepared.camera = camera->made();
-    prepared.background = camera->clearColor();
+    scene.camera = camera->made();
+    scene.background = camera->clearColor();
+    scene.shadows = quality.shadows;
     prepareScene(engine, *camera, frame.seconds);
   }
+  stats.sceneWidth = prepared.scaled ? scene.width : width;
+  stats.sceneHeight = prepared.scaled ? scene.height : height;
+  if (!prepared.scaled) {
+    scene.width = width;
+    scene.height = height;
+  }
   prepareUi(engine, frame);
+  if (threaded() && prepared.scene) handOverScene();
 }
 
 void Renderer::Backend::prepareScene(const Engine& engine, const Camera& camera, float seconds) {
-  const float aspect = static_cast<float>(prepared.sceneWidth) / static_cast<float>(prepared.sceneHeight);
-  prepared.view = meshViewOf(camera, aspect);
-  prepared.particleView = particleViewOf(camera, prepared.view);
-  prepared.shadowEye = camera.transform().position();
-  prepared.shadowFocus = shadowFocus(camera);
+  gl::SceneFrame& scene = preparing();
+  const float aspect = static_cast<float>(scene.width) / static_cast<float>(scene.height);
+  scene.view = meshViewOf(camera, aspect);
+  scene.particleView = particleViewOf(camera, scene.view);
+  scene.shadowEye = camera.transform().position();
+  scene.shadowFocus = shadowFocus(camera);
+  scene.drawCalls = 0;
+  scene.passes = {};
 
-  const ViewVolume volume(prepared.view.viewProjection);
+  const ViewVolume volume(scene.view.viewProjection);
   BatchView batchView;
-  batchView.eye = prepared.view.eye;
+  batchView.eye = scene.view.eye;
   batchView.volume = &volume;
   batchView.shadowsShown = quality.shadows != ShadowMode::none;
   batchView.towardsSun = light.sunDirection;
@@ -306,23 +398,39 @@ void Renderer::Backend::prepareScene(const Engine& engine, const Camera& camera,
     batchView.stillCasters = &stillCasters;
   }
   const auto gatherStart = std::chrono::steady_clock::now();
-  meshBatcher.build(shown, batchView, seconds, batches);
-  stats.meshInstances = batches.visible;
-  stats.fadedMeshes = batches.faded;
-  stats.hiddenMeshes = batches.hidden;
-  stats.culledMeshes = batches.culled;
+  meshBatcher.build(shown, batchView, seconds, scene.batches);
+  stats.meshInstances = scene.batches.visible;
+  stats.fadedMeshes = scene.batches.faded;
+  stats.hiddenMeshes = scene.batches.hidden;
+  stats.culledMeshes = scene.batches.culled;
   particleBatcher.setFollowTarget(camera.follow());  // what wreckage is swept round
   particleBatcher.setAttractedCap(static_cast<size_t>(std::max(0, quality.attractedParticles)));
-  particleBatcher.build(ParticleSystem::onIn(engine), quality.particleBudget, particles);
-  stats.particles = particles.size();
+  particleBatcher.build(ParticleSystem::onIn(engine), quality.particleBudget, scene.particles);
+  stats.particles = scene.particles.size();
   stats.gatherCpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - gatherStart).count();
   if (clock.on()) stats.passes.gatherMs += stats.gatherCpuMs;
   if (cachedShadows) {
     stats.shadowCacheDrawn = rebuildShadowCache();
-    if (stats.shadowCacheDrawn) shadowUploadOwed = true;
+    if (stats.shadowCacheDrawn) stillShadowsOwed = true;
     if (clock.on()) stats.passes.shadowMs += stats.shadowCacheCpuMs;
   }
+  scene.stillShadows = &stillShadows[latestShadows];
 }
+
+// The frame just prepared goes to the scene's thread (once it has drawn the
+// one before), to be drawn into the target the window is not showing; the
+// next frame is prepared into the other.
+void Renderer::Backend::handOverScene() {
+  const int frame = preparingFrame, target = nextTarget;
+  if (handed.held) held = handed;  // handed over last frame and never drawn: the latest there is
+  gl::SceneFrame& scene = frames[frame];
+  scene.stillShadowsBuilt = std::exchange(stillShadowsOwed, false);
+  sceneThread->start([this, frame, target] { drawSceneJob(frame, target); });
+  handed = {true, frame, target};
+  preparingFrame = 1 - preparingFrame;
+  nextTarget = 1 - nextTarget;
+}
+
 
 void Renderer::Backend::prepareUi(const Engine& engine, const RenderFrame& frame) {
   const auto start = std::chrono::steady_clock::now();
@@ -348,7 +456,7 @@ GroundRegion Renderer::Backend::cacheRegion(const Camera& camera) const {
 }
 
 // After the gather: builds the cache's outlines again when it is stale, or
-// when casters have settled that it lacks (draw() uploads them). True when
+// when casters have settled that it lacks (the scene's draw uploads them). True when
 // it was built.
 bool Renderer::Backend::rebuildShadowCache() {
   ++framesSinceCacheDrawn;
@@ -357,7 +465,8 @@ bool Renderer::Backend::rebuildShadowCache() {
   if (!stillCasters.stale() && !joiners) return false;
   const auto start = std::chrono::steady_clock::now();
   stillCasters.commitCache(cachedCasters);
-  shadowHulls.build(cachedCasters, light.sunDirection, kGroundHeight, stillShadows);
+  latestShadows = 1 - latestShadows;  // the other may be drawn from on the scene's thread
+  shadowHulls.build(cachedCasters, light.sunDirection, kGroundHeight, stillShadows[latestShadows]);
   stats.shadowCacheCpuMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   framesSinceCacheDrawn = 0;
   return true;
@@ -368,179 +477,137 @@ bool Renderer::Backend::rebuildShadowCache() {
 void Renderer::Backend::draw() {
   if (!prepared.drawable) return;
   ++framesRendered;
-  windowBehind = false;
-  if (sceneAhead && sceneAheadAllowed && prepared.scaled && heldSceneMatches() && !clock.on()) drawSceneAhead();
+  if (threaded()) drawThreaded();
   else drawInOrder();
 }
 
-// The frame's scene drawn, stretched, and its UI over it, in that order.
+// The frame's scene drawn, stretched when it went into a target, and its UI
+// over it, in that order, on this thread.
 void Renderer::Backend::drawInOrder() {
+  windowBehind = false;
+  gl::SceneFrame& scene = preparing();
+  gl::GlSceneTarget* target = prepared.scaled ? &passes->targets[0] : nullptr;
   // A scene target that cannot be made leaves the scene drawn at the window's size.
-  scaledTarget = prepared.scaled && targetDrawn().bind(prepared.sceneWidth, prepared.sceneHeight);
-  if (!scaledTarget) glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  stats.sceneWidth = scaledTarget ? prepared.sceneWidth : width;
-  stats.sceneHeight = scaledTarget ? prepared.sceneHeight : height;
+  if (target && !target->bind(scene.width, scene.height)) {
+    target = nullptr;
+    scene.width = stats.sceneWidth = width;
+    scene.height = stats.sceneHeight = height;
+  }
   // From the second frame on, so the first is not held up by it.
   const bool primingFrame = framesRendered > 1 && (framesRendered - 2) % kFramesPerPrimingStep == 0;
-  if (kPrimePasses && prepared.scene && primingFrame && !primer.done())
-    primeNextPass(stats.sceneWidth, stats.sceneHeight);
+  if (kPrimePasses && prepared.scene && primingFrame && !primer.done()) primeNextPass(scene.width, scene.height);
   clock.start();
-
-  clearScene();
-  clock.lap(stats.passes.clearMs);
-  if (prepared.scene) drawScene();
-  if (scaledTarget) targetDrawn().presentTo(width, height, quality.smoothStretch);
+  if (prepared.scene) {
+    scene.stillShadows = &stillShadows[latestShadows];
+    scene.stillShadowsBuilt = std::exchange(stillShadowsOwed, false);
+    passes->draw(scene, target, light, clock);
+    stats.drawCalls += scene.drawCalls;
+    addPassTimes(stats.passes, scene.passes);
+  } else {
+    clearWindow();
+    clock.lap(stats.passes.clearMs);
+  }
+  if (target) stretch.draw(*target, width, height, quality.smoothStretch);
   clock.lap(stats.passes.stretchMs);
+  drawUiAndFlush();
+}
 
+// The scene's thread draws each scene a frame ahead: the window gets the
+// scene drawn last frame, stretched, under this frame's UI, while the scene
+// prepare() handed over is drawn. After a scene load, a camera change or a
+// new size, and with the passes timed, the frame waits for its own scene.
+void Renderer::Backend::drawThreaded() {
+  if (!prepared.scene) {
+    clearWindow();
+    drawUiAndFlush();
+    held = handed = {};
+    windowBehind = false;
+    return;
+  }
+  const bool ahead = sceneAheadAllowed && !clock.on() && heldSceneMatches();
+  if (!ahead) sceneThread->wait();
+  showScene(ahead ? held : handed, true);
+  windowBehind = ahead;
+  held = handed;
+  handed = {};
+}
+
+// A scene drawn on the scene's thread, once it is done, stretched onto the
+// window under this frame's UI; the fence after them lets the scene's
+// thread draw into the target again.
+void Renderer::Backend::showScene(const DrawnScene& scene, bool counted) {
+  waitFor(sceneDone[scene.target]);
+  const gl::SceneFrame& drawn = frames[scene.frame];
+  if (counted) {
+    stats.sceneThreadCpuMs = drawn.threadCpuMs;
+    stats.drawCalls += drawn.drawCalls;
+    addPassTimes(stats.passes, drawn.passes);
+  }
+  const bool resized = drawn.width != width || drawn.height != height;
+  stretch.draw(passes->targets[scene.target], width, height, quality.smoothStretch && resized);
+  clock.lap(stats.passes.stretchMs);
+  drawUiAndFlush();
+  if (stretchDone[scene.target]) glDeleteSync(stretchDone[scene.target]);
+  stretchDone[scene.target] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+}
+
+void Renderer::Backend::clearWindow() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xFF);
+  glClearColor(kNoCameraBackground.r, kNoCameraBackground.g, kNoCameraBackground.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void Renderer::Backend::drawUiAndFlush() {
   stats.drawCalls += uiPass.draw(uiBatch, atlas, width, height);
   // Started now, the driver draws while the caller goes on to the next frame.
   glFlush();
   clock.lap(stats.passes.uiMs);
-  if (scaledTarget) sceneDrawnInto();
-  else heldScene.held = false;
 }
 
-// On a software rasteriser: the window gets the scene drawn last frame,
-// stretched, under this frame's UI; then this frame's scene goes into the
-// other target, and the driver's threads draw it while the next frame is
-// prepared and this one is shown, so no stretch waits for its scene. The
-// view reaches the screen a frame after the UI drawn over it.
-void Renderer::Backend::drawSceneAhead() {
-  composeWindow(sceneTargets[1 - drawnTarget]);
-  glFlush();
-  scaledTarget = targetDrawn().bind(prepared.sceneWidth, prepared.sceneHeight);
-  if (!scaledTarget) {  // no target to hold it: this frame's scene straight onto the window after all
-    drawInOrder();
-    return;
-  }
-  stats.sceneWidth = prepared.sceneWidth;
-  stats.sceneHeight = prepared.sceneHeight;
-  clearScene();
-  drawScene();
-  glFlush();
-  sceneDrawnInto();
-  windowBehind = true;
-}
-
-// The bound target cleared to the camera's sky, at the scene's size.
-void Renderer::Backend::clearScene() {
-  const Color background = prepared.background;
-  glViewport(0, 0, stats.sceneWidth, stats.sceneHeight);
-  glDepthMask(GL_TRUE);
-  glStencilMask(0xFF);
-  glClearColor(background.r, background.g, background.b, 1);
-  glClearDepthf(1);
-  glClearStencil(0);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-}
-
-// The window: a drawn scene stretched over it, and this frame's UI.
-void Renderer::Backend::composeWindow(gl::GlSceneTarget& scene) {
-  scene.presentTo(width, height, quality.smoothStretch);
-  stats.drawCalls += uiPass.draw(uiBatch, atlas, width, height);
-}
-
-// The scene just drawn into its target is held there for the next frame to
-// show; the one after it goes into the other target.
-void Renderer::Backend::sceneDrawnInto() {
-  heldScene = {true, prepared.camera, prepared.sceneWidth, prepared.sceneHeight};
-  if (sceneAhead) drawnTarget = 1 - drawnTarget;
-}
-
-// Only a scene of the same view at the same size stands in for this frame's:
-// after a scene load, a camera change or a new size the frame draws in order.
+// Only a scene of the same view at the same size stands in for this frame's.
 bool Renderer::Backend::heldSceneMatches() const {
-  return heldScene.held && prepared.scene && heldScene.camera == prepared.camera &&
-         heldScene.width == prepared.sceneWidth && heldScene.height == prepared.sceneHeight;
+  if (!held.held || !handed.held) return false;
+  const gl::SceneFrame &before = frames[held.frame], &now = frames[handed.frame];
+  return before.camera == now.camera && before.width == now.width && before.height == now.height;
 }
 
 // The window again from the scene drawn last, when it shows the one before:
 // for a picture read back, or a run's last frame.
 void Renderer::Backend::showLatest() {
   if (!windowBehind) return;
-  composeWindow(sceneTargets[1 - drawnTarget]);
+  sceneThread->wait();
+  showScene(held, false);
   windowBehind = false;
 }
 
-gl::MeshPassView Renderer::Backend::shadowPass(gl::MeshPassView view) {
-  const Vec3 eye = prepared.shadowEye, focus = prepared.shadowFocus;
-  const float extent = std::clamp(glm::length(focus - eye) * 2.5f, 40.0f, 200.0f);
-  const Vec3 up = std::abs(light.sunDirection.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-  const Mat4 lightView = glm::lookAt(focus + light.sunDirection * 400.0f, focus, up);
-  const Mat4 lightProjection = glm::ortho(-extent, extent, -extent, extent, 1.0f, 900.0f);
-  const Mat4 lightViewProjection = lightProjection * lightView;
-  if (!shadowMap.beginDepthPass()) return view;
-  stats.drawCalls += meshPass.drawDepth(batches, lightViewProjection, light.sunDirection);
-  const Mat4 toTexture = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
-  view.mappedShadows = true;
-  view.shadowMatrix = toTexture * lightViewProjection;
-  view.shadowTexel = 1.0f / static_cast<float>(shadowMap.size());
-  view.shadowNormalOffset = 1.5f * (2 * extent) / static_cast<float>(shadowMap.size());
-  return view;
-}
-
-void Renderer::Backend::bindScene(int sceneWidth, int sceneHeight) {
-  if (scaledTarget) targetDrawn().bind(sceneWidth, sceneHeight);
-  else glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, sceneWidth, sceneHeight);
-}
-
 void Renderer::Backend::primeNextPass(int sceneWidth, int sceneHeight) {
-  gl::PrimedPasses passes{meshPass, particlePass, uiPass, groundShadows, shadowMap, atlas, stillShadows};
+  gl::GlSceneTarget* target = prepared.scaled ? &passes->targets[0] : nullptr;
+  gl::PrimedPasses primed{passes->meshes, passes->particles, uiPass, passes->groundShadows, passes->shadowMap, atlas,
+                          stillShadows[latestShadows]};
   gl::PrimingView view;
-  view.meshes = prepared.view;
-  view.particles = prepared.particleView;
+  view.meshes = preparing().view;
+  view.particles = preparing().particleView;
   view.light = light;
   view.shadows = quality.shadows;
   view.groundHeight = kGroundHeight;
   view.shadowMapUnit = kShadowMapUnit;
   view.windowWidth = width;
   view.windowHeight = height;
-  view.bindScene = [this, sceneWidth, sceneHeight] { bindScene(sceneWidth, sceneHeight); };
-  bindScene(sceneWidth, sceneHeight);
-  primer.primeNext(passes, view);
-}
-
-void Renderer::Backend::drawScene() {
-  const int sceneWidth = stats.sceneWidth, sceneHeight = stats.sceneHeight;
-  gl::MeshPassView view = prepared.view;
-  if (shadowUploadOwed) {
-    groundShadows.upload(stillShadows);
-    shadowUploadOwed = false;
-    clock.lap(stats.passes.shadowMs);
-  }
-  meshPass.upload(batches);
-  clock.lap(stats.passes.gatherMs);
-
-  if (quality.shadows == ShadowMode::mapped) {
-    view = shadowPass(view);
-    bindScene(sceneWidth, sceneHeight);
-    clock.lap(stats.passes.shadowMs);
-  }
-  shadowMap.bindForSampling(kShadowMapUnit);
-  stats.drawCalls += meshPass.drawOpaque(batches, view, light);
-  // The stretch onto the window waits for the scene's drawing: started now,
-  // the opaque pass is drawn while the CPU sets up the ground shadows and
-  // the rest (a bot match 0.85-0.9x). Without ground shadows (Low) the rest
-  // is set up sooner than the flush wakes the driver's threads (0.2 ms), and
-  // a frame drawn straight to the window (High) has no wait to shorten.
-  if (scaledTarget && quality.shadows == ShadowMode::planar) glFlush();
-  clock.lap(stats.passes.opaqueMs);
-  if (quality.shadows == ShadowMode::planar) {
-    groundShadows.show(stillShadows, ViewVolume(view.viewProjection), kGroundHeight);
-    stats.drawCalls += meshPass.drawPlanarShadows(batches, view, light, kGroundHeight, &groundShadows);
-    clock.lap(stats.passes.shadowMs);
-  }
-  stats.drawCalls += meshPass.drawBlended(batches, view, light);
-  clock.lap(stats.passes.blendedMs);
-
-  stats.drawCalls += particlePass.draw(particles, prepared.particleView, light);
-  clock.lap(stats.passes.particlesMs);
+  view.bindScene = [target, sceneWidth, sceneHeight] {
+    if (!target || !target->bind(sceneWidth, sceneHeight)) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, sceneWidth, sceneHeight);
+  };
+  view.bindScene();
+  primer.primeNext(primed, view);
 }
 
 // ---- the public door --------------------------------------------------------
 
-Renderer::Renderer() : backend_(std::make_unique<Backend>()) {}
+Renderer::Renderer(const DrawingContextMaker& makeSceneContext) : backend_(std::make_unique<Backend>(makeSceneContext)) {}
 
 Renderer::~Renderer() {
   if (followed_) followed_->unsubscribe(followToken_);
@@ -558,8 +625,14 @@ void Renderer::followQualityLevel(Event<int>& changed) {
   followToken_ = changed.subscribe([this](int level) { setQualityLevel(level); });
 }
 
-void Renderer::setInstancing(bool instanced) { backend_->meshPass.setInstancing(instanced); }
-void Renderer::setPassTiming(bool timed) { backend_->clock.setOn(timed); }
+void Renderer::setInstancing(bool instanced) {
+  backend_->waitForSceneThread();
+  backend_->passes->meshes.setInstancing(instanced);
+}
+void Renderer::setPassTiming(bool timed) {
+  backend_->waitForSceneThread();
+  backend_->clock.setOn(timed);
+}
 void Renderer::setSceneAhead(bool allowed) { backend_->sceneAheadAllowed = allowed; }
 bool Renderer::drawsSceneAhead() const { return backend_->sceneAhead && backend_->sceneAheadAllowed; }
 bool Renderer::drawsOnCpu() const { return backend_->sceneAhead; }

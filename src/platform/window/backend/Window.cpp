@@ -15,6 +15,7 @@ namespace ww {
 
 struct Window::Native {
   GLFWwindow* handle = nullptr;
+  int contextApi = GLFW_NATIVE_CONTEXT_API;
   WindowListener* listener = nullptr;
   bool focused = true;
   bool mouseDown = false;
@@ -154,6 +155,23 @@ GLFWwindow* createWindow(const WindowConfig& config, int contextApi, bool quiet)
 
 }  // namespace
 
+namespace {
+
+// A hidden window whose context shares the given one's objects: it draws
+// only into framebuffers of its own, so it has no depth or stencil.
+class SharedContext : public DrawingContext {
+ public:
+  explicit SharedContext(GLFWwindow* handle) : handle_(handle) {}
+  ~SharedContext() override { glfwDestroyWindow(handle_); }
+  void makeCurrent() override { glfwMakeContextCurrent(handle_); }
+  void release() override { glfwMakeContextCurrent(nullptr); }
+
+ private:
+  GLFWwindow* handle_;
+};
+
+}  // namespace
+
 // The native API comes first: on X11 that is GLX, whose software path hands
 // each frame to the display through shared memory, where EGL's X11 path
 // sends it down the socket (about 5 ms of a 1280x720 frame on Mesa's
@@ -164,8 +182,9 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& er
     error = "the windowing system could not start (no display?)";
     return nullptr;
   }
-  GLFWwindow* handle = createWindow(config, GLFW_NATIVE_CONTEXT_API, true);
-  if (!handle) handle = createWindow(config, GLFW_EGL_CONTEXT_API, false);
+  int contextApi = GLFW_NATIVE_CONTEXT_API;
+  GLFWwindow* handle = createWindow(config, contextApi, true);
+  if (!handle) handle = createWindow(config, contextApi = GLFW_EGL_CONTEXT_API, false);
   if (!handle) {
     error = "no window with an OpenGL ES 3.0 context could be made";
     glfwTerminate();
@@ -173,6 +192,7 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config, std::string& er
   }
   auto native = std::make_unique<Native>();
   native->handle = handle;
+  native->contextApi = contextApi;
   glfwSetWindowUserPointer(handle, native.get());
   glfwMakeContextCurrent(handle);
   glfwSwapInterval(config.vsync ? 1 : 0);
@@ -203,6 +223,20 @@ void Window::waitEvents(double seconds) {
 }
 
 void Window::swapBuffers() { glfwSwapBuffers(native_->handle); }
+
+std::unique_ptr<DrawingContext> Window::openSharedContext() {
+  glfwDefaultWindowHints();
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+  glfwWindowHint(GLFW_CONTEXT_CREATION_API, native_->contextApi);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
+  glfwWindowHint(GLFW_DEPTH_BITS, 0);
+  glfwWindowHint(GLFW_STENCIL_BITS, 0);
+  GLFWwindow* hidden = glfwCreateWindow(1, 1, "", nullptr, native_->handle);
+  if (!hidden) return nullptr;
+  return std::make_unique<SharedContext>(hidden);
+}
 bool Window::closeRequested() const { return glfwWindowShouldClose(native_->handle) == GLFW_TRUE; }
 void Window::requestClose() { glfwSetWindowShouldClose(native_->handle, GLFW_TRUE); }
 

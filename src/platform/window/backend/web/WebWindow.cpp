@@ -241,6 +241,7 @@ void Window::pollEvents() {
 }
 
 void Window::waitEvents(double) { pollEvents(); }  // the page's frames already pace a hidden page
+std::unique_ptr<DrawingContext> Window::openSharedContext() { return nullptr; }  // one thread, one context
 void Window::swapBuffers() {}                       // the browser shows the frame when it returns
 bool Window::closeRequested() const { return native_->closeRequested; }
 void Window::requestClose() { native_->closeRequested = true; }
