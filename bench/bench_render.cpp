@@ -3,8 +3,9 @@
 // object at Medium, and MegaCity, each as a ratio to a floor measured in the
 // same run (no camera: the clear, the HUD and the swap), the paths taking
 // turns in rounds; each pass is also timed on its own, and the swap after
-// them (the hand-over to the display), and the drawing thread's own CPU
-// per frame (where the driver shades vertices and sets up triangles). Also the CPU gather
+// them (the hand-over to the display), and the CPU per frame of the loop's
+// thread and of the renderer's scene thread, on a software rasteriser
+// (where the driver shades vertices and sets up triangles). Also the CPU gather
 // of 30,000 renderers, searched each frame against the list they keep.
 // --shots=DIR writes the scene at each level as PNGs instead; --scene=NAME
 // measures another scene; --paths=floor,low,medium,high,one,serial,mega,bot keeps
@@ -106,8 +107,9 @@ double processCpuMs() {
   return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// The calling thread's own CPU time: the drawing thread, where the driver
-// shades vertices and sets up triangles before its helpers fill pixels.
+// The calling thread's own CPU time: the loop's thread (the tick, the
+// gather, the stretch and the UI, and the scene's passes where the renderer
+// has no scene thread of its own).
 double threadCpuMs() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
