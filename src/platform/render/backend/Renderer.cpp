@@ -157,6 +157,22 @@ Vec3 shadowFocus(const Camera& camera) {
   return player ? player->transform().position() : viewFocus(camera);
 }
 
+// The calling thread's own CPU time.
+double threadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Waits for a fence another context may have made (flushed there), then lets it go.
+void waitFor(GLsync& fence) {
+  if (!fence) return;
+  while (glClientWaitSync(fence, 0, 1000000000u) == GL_TIMEOUT_EXPIRED) {
+  }
+  glDeleteSync(std::exchange(fence, nullptr));
+}
+
+// A scene's pass times, drawn on its own thread, added to the frame's.
 void addPassTimes(PassTimes& into, const PassTimes& from) {
   into.clearMs += from.clearMs;
   into.gatherMs += from.gatherMs;
@@ -206,7 +222,7 @@ struct Renderer::Backend {
   // A scene handed to the scene's thread: which frame holds it, and which
   // target it is drawn into.
   struct DrawnScene {
-    bool held = false;
+    bool made = false;
     int frame = 0, target = 0;
   };
 
@@ -309,22 +325,6 @@ Renderer::Backend::~Backend() {
   sceneThread.reset();  // waits for that job
 }
 
-namespace {
-
-double threadCpuMs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-void waitFor(GLsync& fence) {
-  if (!fence) return;
-  while (glClientWaitSync(fence, 0, 1000000000u) == GL_TIMEOUT_EXPIRED) {
-  }
-  glDeleteSync(std::exchange(fence, nullptr));
-}
-
-}  // namespace
 
 // On the scene's thread: once the window's last stretch of the target is
 // done with it, the frame's scene is drawn into it and a fence put after.
@@ -422,7 +422,7 @@ void Renderer::Backend::prepareScene(const Engine& engine, const Camera& camera,
 // next frame is prepared into the other.
 void Renderer::Backend::handOverScene() {
   const int frame = preparingFrame, target = nextTarget;
-  if (handed.held) held = handed;  // handed over last frame and never drawn: the latest there is
+  if (handed.made) held = handed;  // handed over last frame and never drawn: the latest there is
   gl::SceneFrame& scene = frames[frame];
   scene.stillShadowsBuilt = std::exchange(stillShadowsOwed, false);
   sceneThread->start([this, frame, target] { drawSceneJob(frame, target); });
@@ -570,7 +570,7 @@ void Renderer::Backend::drawUiAndFlush() {
 
 // Only a scene of the same view at the same size stands in for this frame's.
 bool Renderer::Backend::heldSceneMatches() const {
-  if (!held.held || !handed.held) return false;
+  if (!held.made || !handed.made) return false;
   const gl::SceneFrame &before = frames[held.frame], &now = frames[handed.frame];
   return before.camera == now.camera && before.width == now.width && before.height == now.height;
 }
