@@ -194,10 +194,10 @@ struct Renderer::Backend {
   // On a software rasteriser the scene's passes are made on the scene's own
   // thread and context, when the window gives one.
   explicit Backend(const DrawingContextMaker& makeContext) : glyphs(atlas), icons(atlas), ui(atlas, glyphs, icons) {
-    sceneAhead = softwareRasteriser();
+    onCpu = softwareRasteriser();
     stretch.build();
     uiPass.build();
-    if (sceneAhead && makeContext) startSceneThread(makeContext);
+    if (onCpu && makeContext) startSceneThread(makeContext);
     if (!passes) passes = std::make_unique<gl::GlScenePasses>();
     glFlush();
     glyphs.load(FontFiles::regular(), FontFiles::bold());
@@ -271,7 +271,7 @@ struct Renderer::Backend {
   gl::SceneFrame frames[2];
   int preparingFrame = 0;
   int nextTarget = 0;          // where the next scene handed over is drawn
-  bool sceneAhead = false;     // a software rasteriser: each scene drawn a frame ahead of the window
+  bool onCpu = false;          // a software rasteriser, drawing on this process's threads
   bool sceneAheadAllowed = true;
   DrawnScene handed;           // the scene prepare() handed over this frame
   DrawnScene held;             // the scene drawn before it, waiting to be shown
@@ -363,12 +363,12 @@ void Renderer::Backend::prepare(const Engine& engine, const RenderFrame& frame) 
     scene.shadows = quality.shadows;
     prepareScene(engine, *camera, frame.seconds);
   }
-  stats.sceneWidth = prepared.scaled ? scene.width : width;
-  stats.sceneHeight = prepared.scaled ? scene.height : height;
   if (!prepared.scaled) {
     scene.width = width;
     scene.height = height;
   }
+  stats.sceneWidth = scene.width;
+  stats.sceneHeight = scene.height;
   prepareUi(engine, frame);
   if (threaded() && prepared.scene) handOverScene();
 }
@@ -498,7 +498,6 @@ void Renderer::Backend::drawInOrder() {
   if (kPrimePasses && prepared.scene && primingFrame && !primer.done()) primeNextPass(scene.width, scene.height);
   clock.start();
   if (prepared.scene) {
-    scene.stillShadows = &stillShadows[latestShadows];
     scene.stillShadowsBuilt = std::exchange(stillShadowsOwed, false);
     passes->draw(scene, target, light, clock);
     stats.drawCalls += scene.drawCalls;
@@ -634,8 +633,8 @@ void Renderer::setPassTiming(bool timed) {
   backend_->clock.setOn(timed);
 }
 void Renderer::setSceneAhead(bool allowed) { backend_->sceneAheadAllowed = allowed; }
-bool Renderer::drawsSceneAhead() const { return backend_->sceneAhead && backend_->sceneAheadAllowed; }
-bool Renderer::drawsOnCpu() const { return backend_->sceneAhead; }
+bool Renderer::drawsSceneAhead() const { return backend_->threaded() && backend_->sceneAheadAllowed; }
+bool Renderer::drawsOnCpu() const { return backend_->onCpu; }
 
 void Renderer::prepare(const Engine& engine, const RenderFrame& frame) { backend_->prepare(engine, frame); }
 void Renderer::draw() { backend_->draw(); }

@@ -137,12 +137,17 @@ void onKey(GLFWwindow* handle, int key, int /*scancode*/, int action, int /*mods
 
 // A GLES 3.0 window through one context API, or null. `quiet` keeps a
 // failure out of the log: there is another API to try.
-GLFWwindow* createWindow(const WindowConfig& config, int contextApi, bool quiet) {
+// The next window's context: GLES 3.0 through the given API.
+void hintContext(int contextApi) {
   glfwDefaultWindowHints();
   glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
   glfwWindowHint(GLFW_CONTEXT_CREATION_API, contextApi);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+}
+
+GLFWwindow* createWindow(const WindowConfig& config, int contextApi, bool quiet) {
+  hintContext(contextApi);
   glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
   glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
   glfwWindowHint(GLFW_DEPTH_BITS, 24);
@@ -225,11 +230,7 @@ void Window::waitEvents(double seconds) {
 void Window::swapBuffers() { glfwSwapBuffers(native_->handle); }
 
 std::unique_ptr<DrawingContext> Window::openSharedContext() {
-  glfwDefaultWindowHints();
-  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-  glfwWindowHint(GLFW_CONTEXT_CREATION_API, native_->contextApi);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  hintContext(native_->contextApi);
   glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
   glfwWindowHint(GLFW_DEPTH_BITS, 0);
   glfwWindowHint(GLFW_STENCIL_BITS, 0);
